@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
 
+namespace game { class GameWindow; }
+
 namespace flow {
 
 // The program folder followed directly by the literal, its backslash turned into "/".
-std::string SoundPath(const char* literal);
-void PlayHitSound();
-void PlayLinkSound();
-void PlayGameOverSound();
-void PlayWinSound();
+std::string SoundPath(game::GameWindow& w, const char* literal);
+void PlayHitSound(game::GameWindow& w);
+void PlayLinkSound(game::GameWindow& w);
+void PlayGameOverSound(game::GameWindow& w);
+void PlayWinSound(game::GameWindow& w);
 
 }  // namespace flow
