@@ -1,4 +1,5 @@
 """A real X session for end-to-end tests: Xvfb, openbox, xdotool and screenshots."""
+import ctypes
 import os
 import select
 import shutil
@@ -9,7 +10,7 @@ import time
 from PIL import Image
 
 # The programs the session runs; scripts/install-deps installs them.
-PROGRAMS = ("Xvfb", "xsetroot", "xdotool", "xprop", "xwininfo", "import")
+PROGRAMS = ("Xvfb", "xsetroot", "xdotool", "xprop", "xwininfo")
 WINDOW_MANAGER = "openbox"
 
 
@@ -24,6 +25,86 @@ def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def poll(fn, timeout, what, every=0.05):
+    """Calls fn until it returns something true and returns that; after timeout
+    seconds, fails naming what it waited for."""
+    end = time.monotonic() + timeout
+    while True:
+        got = fn()
+        if got:
+            return got
+        if time.monotonic() >= end:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(every)
+
+
+def read_until(read, ok, timeout, every=0.05):
+    """Reads until ok(value) holds or timeout seconds have passed, and returns the
+    last value read: the caller's check then reports what it saw."""
+    end = time.monotonic() + timeout
+    while True:
+        value = read()
+        if ok(value) or time.monotonic() >= end:
+            return value
+        time.sleep(every)
+
+
+class _XImage(ctypes.Structure):
+    # The head of Xlib's XImage, as far as a screenshot reads it.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+_xlib = None
+
+
+def xlib():
+    """libX11 through ctypes: a screenshot in-process costs milliseconds, so waits can
+    take one as often as they like."""
+    global _xlib
+    if _xlib is None:
+        x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XGetImage.restype = ctypes.POINTER(_XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        _xlib = x
+    return _xlib
+
+
+def grab_root(display, width, height):
+    """The root window's pixels as an RGB picture. Each call has its own connection,
+    so a test that kills the server leaves nothing behind to fail later."""
+    x = xlib()
+    dpy = x.XOpenDisplay(display.encode())
+    if not dpy:
+        raise AssertionError(f"cannot open display {display} for a screenshot")
+    try:
+        image = x.XGetImage(dpy, x.XDefaultRootWindow(dpy), 0, 0, width, height, ~0 & 0xFFFFFFFFFFFFFFFF, 2)
+        if not image:
+            raise AssertionError("XGetImage returned nothing")
+        im = image.contents
+        try:
+            if (im.bits_per_pixel, im.byte_order, im.red_mask, im.blue_mask) != (32, 0, 0xFF0000, 0xFF):
+                raise AssertionError(f"unexpected screen format: {im.bits_per_pixel} bits, byte order "
+                                     f"{im.byte_order}, red {im.red_mask:#x}, blue {im.blue_mask:#x}")
+            data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+            stride = im.bytes_per_line
+        finally:
+            x.XDestroyImage(image)
+    finally:
+        x.XCloseDisplay(dpy)
+    return Image.frombytes("RGB", (width, height), data, "raw", "BGRX", stride)
 
 
 class XSession:
@@ -97,9 +178,8 @@ class XSession:
         def managing():
             if wm.poll() is not None:
                 raise AssertionError(f"{WINDOW_MANAGER} ended at start with status {wm.returncode}")
-            return "window id #" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                                   capture_output=True, text=True).stdout
-        self.wait_for(managing, 10, f"{WINDOW_MANAGER} to manage the screen (_NET_SUPPORTING_WM_CHECK on the root)")
+            return "window id #" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK")
+        poll(managing, 10, f"{WINDOW_MANAGER} to manage the screen (_NET_SUPPORTING_WM_CHECK on the root)")
 
     def stop(self):
         for p in reversed(self.procs):
@@ -111,14 +191,8 @@ class XSession:
                     p.kill()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    @staticmethod
-    def wait_for(pred, timeout, what):
-        end = time.time() + timeout
-        while time.time() < end:
-            if pred():
-                return
-            time.sleep(0.1)
-        raise AssertionError(f"timed out waiting for {what}")
+    poll = staticmethod(poll)
+    read_until = staticmethod(read_until)
 
     def spawn(self, argv, env=None):
         e = dict(self.env)
@@ -131,6 +205,16 @@ class XSession:
         r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True)
         return r.stdout.strip()
 
+    def xprop(self, *args):
+        return subprocess.run(["xprop", *map(str, args)], env=self.env, capture_output=True, text=True).stdout
+
+    def viewable(self, wid):
+        out = subprocess.run(["xwininfo", "-id", wid], env=self.env, capture_output=True, text=True).stdout
+        return "IsViewable" in out
+
+    def focused(self):
+        return self.xdotool("getwindowfocus")
+
     def find_window(self, name, timeout=10):
         ids = []
 
@@ -139,7 +223,7 @@ class XSession:
             out = self.xdotool("search", "--onlyvisible", "--name", f"^{name}$")
             ids = [i for i in out.split() if i]
             return bool(ids)
-        self.wait_for(found, timeout, f"window {name!r}")
+        poll(found, timeout, f"window {name!r}")
         return ids[-1]
 
     def window_count(self, name):
@@ -152,36 +236,81 @@ class XSession:
         return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
 
     def screenshot(self, path=None):
-        out = subprocess.run(["import", "-window", "root", "png:-"], env=self.env, capture_output=True,
-                             check=True).stdout
-        path = path or os.path.join(self.tmp, "shot.png")
-        with open(path, "wb") as f:
-            f.write(out)
-        return Image.open(path).convert("RGB")
+        """The whole screen; with a path, also written there as a PNG."""
+        shot = grab_root(self.display, self.width, self.height)
+        if path:
+            shot.save(path)
+        return shot
+
+    def shot_until(self, ok, timeout=5, path=None):
+        """Screenshots until ok(shot) holds or the time is up; returns the last, written to path."""
+        shot = read_until(self.screenshot, ok, timeout)
+        if path:
+            shot.save(path)
+        return shot
+
+    def shown(self, wid, timeout=10):
+        """Waits until a new window is on screen and painted: two screenshots in a row
+        agree on its place and its pixels, and it shows more than one colour."""
+        last = None
+
+        def still():
+            nonlocal last
+            if not self.viewable(wid):
+                return False
+            x, y, w, h = place = self.geometry(wid)
+            picture = self.screenshot().crop((x, y, x + w, y + h))
+            now = (place, picture.tobytes())
+            before, last = last, now
+            return now == before and picture.getcolors(1) is None
+        poll(still, timeout, f"window {wid} to be shown and painted")
+
+    def pointer(self):
+        out = self.xdotool("getmouselocation", "--shell")
+        vals = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(vals["X"]), int(vals["Y"])
 
     def move(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        # Over a window, --sync waits some 15 s for a move to where the pointer already is.
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", x, y)
 
     def click(self, x, y, button=1):
         self.move(x, y)
-        time.sleep(0.05)
         self.xdotool("click", button)
 
-    def drag(self, x0, y0, x1, y1, button=1):
+    def drag(self, x0, y0, x1, y1, button=1, follows=None):
+        """Presses at (x0, y0), moves to (x1, y1) in ten steps and lets go. follows is the
+        window the drag should move: the steps wait until the window manager has taken
+        the drag over, which it does only once the program has handled the press."""
         self.move(x0, y0)
-        time.sleep(0.1)
         self.xdotool("mousedown", button)
-        time.sleep(0.2)
+        if follows is None:
+            # A drag that must move nothing: only time shows that nothing moved, so it
+            # goes at a person's pace to give a wrong move every chance.
+            time.sleep(0.2)
+            for i in range(1, 11):
+                self.xdotool("mousemove", x0 + (x1 - x0) * i // 10, y0 + (y1 - y0) * i // 10)
+                time.sleep(0.05)
+            time.sleep(0.2)
+            self.xdotool("mouseup", button)
+            time.sleep(0.4)
+            return
+        start = self.geometry(follows)[:2]
+        nudges = iter(range(10 ** 6))
+
+        def taken():
+            # A pointer that stays put sends no motion: nudge it by a pixel each time.
+            self.xdotool("mousemove", x0 + 1 - next(nudges) % 2, y0)
+            return self.geometry(follows)[:2] != start
+        poll(taken, 10, f"the window manager to move window {follows} with the pointer")
         for i in range(1, 11):
             self.xdotool("mousemove", x0 + (x1 - x0) * i // 10, y0 + (y1 - y0) * i // 10)
-            time.sleep(0.05)
-        time.sleep(0.2)
         self.xdotool("mouseup", button)
-        time.sleep(0.4)
 
     def activate(self, wid):
         self.xdotool("windowactivate", "--sync", wid)
-        time.sleep(0.2)
+        poll(lambda: self.focused() == wid, 5, f"window {wid} to take the keyboard")
 
     def key(self, *keys):
         self.xdotool("key", *keys)
