@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,10 @@ public:
     // A pointer made from a picture (its transparent pixels see-through); hotSpot in its pixels.
     virtual void SetCursorImage(const gfx::Bitmap& image, gfx::Point hotSpot) = 0;
     virtual void CaptureMouse(WindowId w) = 0;  // 0 releases
-    virtual gfx::Point GlobalPointer() = 0;
-    virtual WindowId WindowUnderPointer() = 0;
+    // Where the pointer is in window w (1x pixels) while w has it; nothing otherwise.
+    // From w's own pointer events, never from a desktop-wide position, which some X
+    // servers never refresh. While w captures the mouse the point may lie outside it.
+    virtual std::optional<gfx::Point> PointerInWindow(WindowId w) = 0;
     virtual gfx::Point ScreenSize() = 0;      // x = width, y = height
 
     // Events. WaitEvent blocks until an event arrives or timeoutMs passes (-1: no limit)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
-#include "platform/DisplayScale.h"
 #include "ui/App.h"
 #include "ui/Form.h"
 #include "ui/SurfaceControl.h"
@@ -241,14 +241,10 @@ bool Control::IsUnderPointer() const {
     Form* form = const_cast<Control*>(this)->ParentForm();
     if (!form || !form->IsShown() || form->GetWindowState() == WindowState::Minimized) return false;
     if (!IsShownInForm()) return false;
-    platform::Backend& be = form->GetApp().Backend();
-    if (be.WindowUnderPointer() != form->Window()) return false;
-    gfx::Point g = be.GlobalPointer();
-    gfx::Point w = be.GetWindowPosition(form->Window());
-    const int scale = be.Scale();
-    int x = platform::ToLogical(g.x - w.x, scale), y = platform::ToLogical(g.y - w.y, scale);
-    if (form->Outline() && !form->Outline()->Contains(x, y)) return false;
-    return form->ControlAt(x, y) == this;
+    const std::optional<gfx::Point> at = form->GetApp().Backend().PointerInWindow(form->Window());
+    if (!at) return false;
+    if (form->Outline() && !form->Outline()->Contains(at->x, at->y)) return false;
+    return form->ControlAt(at->x, at->y) == this;
 }
 
 void Control::Paint(gfx::Canvas& canvas) { (void)canvas; }

@@ -66,7 +66,7 @@ TEST_F(HeadlessTest, ScriptedInputArrivesInOrderAndMovesThePointer) {
     EXPECT_EQ(down.y, 9);
     EXPECT_EQ(down.button, kRightButton);
     EXPECT_EQ(down.shift, kShiftMask);
-    EXPECT_EQ(backend.GlobalPointer(), (gfx::Point{107, 59}));
+    EXPECT_EQ(backend.PointerInWindow(w), (gfx::Point{7, 9}));
     EXPECT_EQ(backend.WindowUnderPointer(), w);
     EXPECT_EQ(Next().type, EventType::MouseUp);
     Event ch = Next();
@@ -81,6 +81,7 @@ TEST_F(HeadlessTest, ScriptedInputArrivesInOrderAndMovesThePointer) {
     backend.Push(left);
     Next();
     EXPECT_EQ(backend.WindowUnderPointer(), 0u);
+    EXPECT_EQ(backend.PointerInWindow(w), std::nullopt);
 }
 
 TEST_F(HeadlessTest, KeyGivesDownAndUpButNoCharacter) {

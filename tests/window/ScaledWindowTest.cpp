@@ -108,7 +108,7 @@ TEST_F(ScaledTest, TitleImagesAndButtonsAnswerAtTheirMagnifiedPlaces) {
     boxes_.Answer(MsgResult::No);
     Click(2 * 745, 2 * 12);
     EXPECT_EQ(boxes_.log.size(), 1u);
-    // Hover tracking asks where the global pointer is: screen pixels, divided.
+    // Hover tracking asks where the pointer is in the window: screen pixels, divided.
     const gfx::Rect b1 = Main().XPButton1->FormRect();
     const int cy = WindowPos().y + b1.top + b1.bottom;  // the middle row, doubled
     backend_.SetPointer(WindowPos().x + 2 * b1.right - 1, cy);

@@ -183,9 +183,11 @@ void HeadlessBackend::SetCursorImage(const gfx::Bitmap& image, gfx::Point hotSpo
 
 void HeadlessBackend::CaptureMouse(WindowId w) { capture_ = w; }
 
-gfx::Point HeadlessBackend::GlobalPointer() { return pointer_; }
-
-WindowId HeadlessBackend::WindowUnderPointer() { return pointerWindow_; }
+std::optional<gfx::Point> HeadlessBackend::PointerInWindow(WindowId w) {
+    const HeadlessWindow* win = Find(w);
+    if (!win || pointerWindow_ != w) return std::nullopt;
+    return gfx::Point{ToLogical(pointer_.x - win->position.x, scale_), ToLogical(pointer_.y - win->position.y, scale_)};
+}
 
 gfx::Point HeadlessBackend::ScreenSize() { return screen_; }
 

@@ -65,8 +65,7 @@ public:
     void SetPointerPicture(Cursor c, const gfx::Bitmap& picture, gfx::Point hotSpot) override;
     void SetCursorImage(const gfx::Bitmap& image, gfx::Point hotSpot) override;
     void CaptureMouse(WindowId w) override;
-    gfx::Point GlobalPointer() override;
-    WindowId WindowUnderPointer() override;
+    std::optional<gfx::Point> PointerInWindow(WindowId w) override;
     gfx::Point ScreenSize() override;
     bool PollEvent(Event& e) override;
     // A queued event is returned at once. Otherwise the idle hook runs (if set) and
@@ -105,6 +104,8 @@ public:
     void MoveWindowByUser(WindowId w, int x, int y);
     // Places the pointer directly, in screen pixels (no event).
     void SetPointer(int screenX, int screenY);
+    // The window the pointer is over (0 for none), as the last mouse event or SetPointer left it.
+    WindowId WindowUnderPointer() const { return pointerWindow_; }
     size_t PendingEvents() const { return queue_.size(); }
     void ClearEvents() { queue_.clear(); }
     // Runs when WaitEvent finds the queue empty; a harness can answer modal boxes here.

@@ -282,17 +282,13 @@ void SdlBackend::SetCursorImage(const gfx::Bitmap& image, gfx::Point hotSpot) {
 
 void SdlBackend::CaptureMouse(WindowId w) { SDL_CaptureMouse(w != 0 ? SDL_TRUE : SDL_FALSE); }
 
-gfx::Point SdlBackend::GlobalPointer() {
-    gfx::Point p;
-    SDL_GetGlobalMouseState(&p.x, &p.y);
-    return p;
-}
-
-WindowId SdlBackend::WindowUnderPointer() {
-    SDL_Window* focus = SDL_GetMouseFocus();
-    if (!focus) return 0;
-    const WindowId id = SDL_GetWindowID(focus);
-    return impl_->Find(id) ? id : 0;
+std::optional<gfx::Point> SdlBackend::PointerInWindow(WindowId w) {
+    SdlWindowRecord* rec = impl_->Find(w);
+    if (!rec || SDL_GetMouseFocus() != rec->window.get()) return std::nullopt;
+    // The position of the focus window's last pointer event (crossings included).
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    return gfx::Point{ToLogical(x, rec->scale), ToLogical(y, rec->scale)};
 }
 
 gfx::Point SdlBackend::ScreenSize() {

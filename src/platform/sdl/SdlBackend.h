@@ -42,8 +42,7 @@ public:
     void SetPointerPicture(Cursor c, const gfx::Bitmap& picture, gfx::Point hotSpot) override;
     void SetCursorImage(const gfx::Bitmap& image, gfx::Point hotSpot) override;
     void CaptureMouse(WindowId w) override;
-    gfx::Point GlobalPointer() override;
-    WindowId WindowUnderPointer() override;
+    std::optional<gfx::Point> PointerInWindow(WindowId w) override;
     gfx::Point ScreenSize() override;
     bool PollEvent(Event& e) override;
     bool WaitEvent(Event& e, int timeoutMs) override;
