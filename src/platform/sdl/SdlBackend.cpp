@@ -9,6 +9,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/sdl/SdlBackendImpl.h"
 #include "platform/sdl/SdlPixels.h"
+#include "platform/sdl/X11Pointer.h"
 #include "platform/sdl/X11Resources.h"
 #include "platform/sdl/X11Session.h"
 #include "platform/sdl/X11Shape.h"
@@ -29,9 +30,9 @@ std::string WindowFailure(std::string_view what, const SdlWindowRecord& rec, std
 
 SDL_HitTestResult DragHitTest(SDL_Window*, const SDL_Point* p, void* data) {
     auto* rec = static_cast<SdlWindowRecord*>(data);
-    // Left button only. X11 asks before SDL records the press, so the server's
-    // button state (the global one) is consulted as well as SDL's.
-    const Uint32 held = SDL_GetMouseState(nullptr, nullptr) | SDL_GetGlobalMouseState(nullptr, nullptr);
+    // Left button only. X11 asks before SDL records the press, so the server is
+    // asked as well as SDL.
+    const Uint32 held = SDL_GetMouseState(nullptr, nullptr) | sdl::X11HeldButtons(rec->window.get());
     if (!(held & SDL_BUTTON_LMASK) || (held & (SDL_BUTTON_RMASK | SDL_BUTTON_MMASK))) return SDL_HITTEST_NORMAL;
     const gfx::Point at{ToLogical(p->x, rec->scale), ToLogical(p->y, rec->scale)};
     if (!rec->hitTest || !rec->hitTest(at.x, at.y)) return SDL_HITTEST_NORMAL;
