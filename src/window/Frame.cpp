@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/App.h"
+#include "widgets/xpbutton/XPButton.h"
 #include "window/FrmMain.h"
 #include "window/Program.h"
 #include "window/Startup.h"
@@ -73,11 +74,27 @@ struct TitleImage {
 
 void ShowLook(ui::Image* image, ui::Image* look) { image->SetPicture(look ? look->Picture() : nullptr); }
 
+// The frame resets a look only when it hears a move itself; a pointer that jumps
+// from an image straight onto the board or a button sends it none. So a lit
+// image checks, as the buttons do, that the pointer is still on it.
+constexpr int kLookTimerId = 1;
+
+void WatchLook(ui::Image* image) {
+    image->SetTimer(kLookTimerId, widgets::XPButton::kHoverIntervalMs, [image] {
+        if (!image->Tag().empty() && image->IsUnderPointer()) return;
+        image->KillTimer(kLookTimerId);
+        if (image->Tag().empty()) return;  // reset by the frame or a release already
+        ShowLook(image, nullptr);
+        image->SetTag("");
+    });
+}
+
 void WireTitleImage(TitleImage t, std::function<void()> action) {
     t.image->MouseMove = [t](int, int, float, float) {
         if (t.image->Tag().empty()) {
             ShowLook(t.image, t.hover);
             t.image->SetTag("1");
+            WatchLook(t.image);
         }
     };
     t.image->MouseDown = [t](int, int, float, float) { ShowLook(t.image, t.pressed); };

@@ -2,6 +2,7 @@
 // dragging and minimising.
 #include "support/ProgramFixture.h"
 #include "window/Frame.h"
+#include "widgets/xpbutton/XPButton.h"
 #include "window/PictureStore.h"
 
 namespace kelvaro_test {
@@ -143,6 +144,22 @@ TEST_F(ProgramTest, MovingOverTheTitleBarResetsAHoveredImage) {
     app_->DoEvents();
     EXPECT_EQ(Main().Immin->Tag(), "");
     EXPECT_EQ(Main().Immin->Picture(), nullptr);
+}
+
+TEST_F(ProgramTest, TitleImageLooksStayWhileRestingAndEndOnAJumpOntoTheBoard) {
+    ASSERT_TRUE(Start());
+    for (ui::Image* image : {Main().Immin, Main().Imclose}) {
+        const gfx::Rect r = image->FormRect();
+        backend_.Move(Win(), r.left + 8, r.top + 8);
+        app_->RunFor(3 * widgets::XPButton::kHoverIntervalMs);
+        EXPECT_EQ(image->Tag(), "1");
+        EXPECT_NE(image->Picture(), nullptr);
+        // The board takes this move: the frame hears nothing of it.
+        backend_.Move(Win(), CellX(8), CellY(6));
+        app_->RunFor(widgets::XPButton::kHoverIntervalMs);
+        EXPECT_EQ(image->Tag(), "");
+        EXPECT_EQ(image->Picture(), nullptr);
+    }
 }
 
 TEST_F(ProgramTest, CloseImageAsksTheExitQuestion) {
