@@ -7,6 +7,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -14,14 +15,16 @@ namespace gfx {
 
 namespace {
 
-// The character that names the Song face (宋): a face without it cannot stand in for it.
-constexpr FcChar32 kCjkProbe = 0x5B8B;
+// Our Chinese face, installed with the program: it stands in for the Chinese
+// Windows faces and for any name not installed. (The forms name our Latin
+// face, DejaVu Sans, by its own family.)
+constexpr const char* kOurChineseFace = "AR PL UMing CN";
 
-// Installed CJK faces, Song/Ming style first.
-constexpr std::array<const char*, 8> kCjkFallbacks = {
-    "AR PL UMing CN", "AR PL UMing TW", "AR PL New Sung", "Noto Serif CJK SC",
-    "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback", "AR PL UKai CN",
-};
+// What a face must show to stand in: 宋 and 体 (the Song face's own name) and
+// the digits and letters that share its captions; a Latin face, the latter.
+constexpr std::array<FcChar32, 5> kChineseNeeds = {0x5B8B, 0x4F53, '0', 'A', 'a'};
+constexpr std::array<FcChar32, 3> kLatinNeeds = {'0', 'A', 'a'};
+using Needs = std::span<const FcChar32>;
 
 bool SameName(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -39,6 +42,10 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct FontSetDeleter {
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+
 FcConfig* Config() {
     // Finalised at exit so leak checkers see fontconfig's caches released.
     struct Holder {
@@ -50,16 +57,53 @@ FcConfig* Config() {
     return holder.config;
 }
 
-PatternPtr Match(const std::string& family, bool bold, bool italic, bool zh) {
+PatternPtr Request(const std::string& family, bool bold, bool italic) {
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    if (zh) FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    return pattern;
+}
+
+bool HasFamily(FcPattern* p, const std::string& family) {
+    FcChar8* s = nullptr;
+    for (int i = 0; FcPatternGetString(p, FC_FAMILY, i, &s) == FcResultMatch; ++i)
+        if (SameName(reinterpret_cast<char*>(s), family)) return true;
+    return false;
+}
+
+bool Covers(FcPattern* p, Needs needs) {
+    FcCharSet* set = nullptr;
+    if (FcPatternGetCharSet(p, FC_CHARSET, 0, &set) != FcResultMatch) return false;
+    return std::all_of(needs.begin(), needs.end(), [set](FcChar32 ch) { return FcCharSetHasChar(set, ch); });
+}
+
+// One installed family by name. The request skips the configuration's
+// substitutions, so no alias of the desktop's can send it elsewhere; and as
+// fontconfig always answers, the answer counts only when it is that family
+// and has the characters.
+PatternPtr MatchFamily(const std::string& family, bool bold, bool italic, Needs needs) {
+    PatternPtr pattern = Request(family, bold, italic);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr m(FcFontMatch(Config(), pattern.get(), &result));
+    if (!m || !HasFamily(m.get(), family) || !Covers(m.get(), needs)) return nullptr;
+    return m;
+}
+
+// fontconfig's general answer for Chinese text (lang zh-cn, through the
+// desktop's configuration): the best face in its order that shows it.
+PatternPtr MatchChinese(const std::string& requested, bool bold, bool italic) {
+    PatternPtr pattern = Request(requested, bold, italic);
+    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    return PatternPtr(FcFontMatch(Config(), pattern.get(), &result));
+    std::unique_ptr<FcFontSet, FontSetDeleter> sorted(FcFontSort(Config(), pattern.get(), FcTrue, nullptr, &result));
+    for (int i = 0; sorted && i < sorted->nfont; ++i)
+        if (Covers(sorted->fonts[i], kChineseNeeds))
+            return PatternPtr(FcFontRenderPrepare(Config(), pattern.get(), sorted->fonts[i]));
+    return nullptr;
 }
 
 ResolvedFace FromPattern(FcPattern* p) {
@@ -79,23 +123,11 @@ ResolvedFace FromPattern(FcPattern* p) {
     return face;
 }
 
-bool Covers(FcPattern* p, FcChar32 ch) {
-    FcCharSet* set = nullptr;
-    return FcPatternGetCharSet(p, FC_CHARSET, 0, &set) == FcResultMatch && FcCharSetHasChar(set, ch);
-}
-
-ResolvedFace FindCjk(const std::string& requested, bool bold, bool italic) {
-    PatternPtr m = Match(requested, bold, italic, true);
-    if (!m || !Covers(m.get(), kCjkProbe)) {
-        m.reset();
-        for (const char* name : kCjkFallbacks) {
-            PatternPtr candidate = Match(name, bold, italic, true);
-            if (candidate && Covers(candidate.get(), kCjkProbe)) {
-                m = std::move(candidate);
-                break;
-            }
-        }
-    }
+// Ours first, so a desktop with more fonts shows the same pixels; fontconfig's
+// general match only when ours is missing.
+ResolvedFace FindChinese(const std::string& requested, bool bold, bool italic) {
+    PatternPtr m = MatchFamily(kOurChineseFace, bold, italic, kChineseNeeds);
+    if (!m) m = MatchChinese(requested, bold, italic);
     if (!m) throw std::runtime_error("font \"" + requested + "\": no installed font can show Chinese text");
     ResolvedFace face = FromPattern(m.get());
     face.cjk = true;
@@ -104,7 +136,7 @@ ResolvedFace FindCjk(const std::string& requested, bool bold, bool italic) {
 
 }  // namespace
 
-ResolvedFace ResolveCjkFace(const std::string& requested) { return FindCjk(requested, false, false); }
+ResolvedFace ResolveCjkFace(const std::string& requested) { return FindChinese(requested, false, false); }
 
 ResolvedFace ResolveFace(const FontDesc& desc) {
     using Key = std::tuple<std::string, bool, bool>;
@@ -114,13 +146,11 @@ ResolvedFace ResolveFace(const FontDesc& desc) {
 
     ResolvedFace face;
     if (IsChineseWindowsFace(desc.face) || desc.face.empty()) {
-        face = FindCjk(desc.face.empty() ? "SimSun" : desc.face, desc.bold, desc.italic);
+        face = FindChinese(desc.face.empty() ? "SimSun" : desc.face, desc.bold, desc.italic);
+    } else if (PatternPtr m = MatchFamily(desc.face, desc.bold, desc.italic, kLatinNeeds)) {
+        face = FromPattern(m.get());
     } else {
-        // fontconfig always answers; only an installed family of that name counts.
-        PatternPtr m = Match(desc.face, desc.bold, desc.italic, false);
-        ResolvedFace direct = m ? FromPattern(m.get()) : ResolvedFace{};
-        face = SameName(direct.family, desc.face) && !direct.file.empty() ? direct
-                                                                           : FindCjk(desc.face, desc.bold, desc.italic);
+        face = FindChinese(desc.face, desc.bold, desc.italic);
     }
     if (face.file.empty()) throw std::runtime_error("font \"" + desc.face + "\" not found");
     cache.emplace(key, face);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "gfx/Canvas.h"
 #include "gfx/TextLayout.h"
 
@@ -55,7 +58,8 @@ TEST(FontTest, PointSizesInPixels) {
 TEST(FontTest, ChineseFacesResolveToAFaceWithTheGlyphs) {
     for (const char* name : {"SimSun", "宋体", "No Such Face 123"}) {
         auto f = Font::Create({name, 9});
-        EXPECT_TRUE(f->HasGlyph(U'宋')) << name << " -> " << f->FamilyName();
+        EXPECT_EQ(f->FamilyName(), "AR PL UMing CN") << name;  // ours, whatever the desktop prefers
+        EXPECT_TRUE(f->HasGlyph(U'宋')) << name;
         EXPECT_TRUE(f->HasGlyph(U'载')) << name;
         EXPECT_EQ(f->LineHeight(), 12);
     }
@@ -65,6 +69,21 @@ TEST(FontTest, ChineseFacesResolveToAFaceWithTheGlyphs) {
     EXPECT_FALSE(latin->GetGlyph(U'关').coverage.empty());
     // The same description shares one font and its glyph cache.
     EXPECT_EQ(Font::Create({"SimSun", 9}).get(), Song9().get());
+}
+
+// Without our Chinese face, fontconfig's own answer for Chinese text serves.
+TEST(FontTest, WithoutOurChineseFaceTheDesktopsServes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process reads the configuration
+    EXPECT_EXIT(
+        {
+            ::setenv("FONTCONFIG_FILE", KELVARO_TEST_FONTS "/without-ours.conf", 1);
+            auto song = Font::Create({"SimSun", 9});
+            auto latin = Font::Create({"DejaVu Sans", 9});
+            std::fprintf(stderr, "%s/%d %s/%d\n", song->FamilyName().c_str(), song->HasGlyph(U'宋'),
+                         latin->FamilyName().c_str(), !latin->GetGlyph(U'关').coverage.empty());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "Kelvaro Test Song/1 DejaVu Sans/1");
 }
 
 TEST(FontTest, SyntheticBoldIsWiderAndInkier) {
