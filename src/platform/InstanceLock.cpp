@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/SettingsStore.h"
 
@@ -60,6 +62,8 @@ int OpenLockFile(const std::string& path) {
     return fd;
 }
 
+bool Truncate(int fd) { return ftruncate(fd, 0) == 0; }
+
 }  // namespace
 
 bool InstanceLock::Acquire() {
@@ -70,14 +74,42 @@ bool InstanceLock::Acquire() {
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const bool taken = errno == EWOULDBLOCK;
             close(fd);
-            if (taken) return false;
-            continue;
+            if (!taken) continue;
+            path_ = paths_[i];  // where the holder publishes
+            return false;
         }
+        // What an ended holder published is no longer true. Should this fail, a
+        // later launch finds an address that no longer answers, and ends.
+        Truncate(fd);
         fd_ = fd;
         path_ = paths_[i];
         return true;
     }
     return true;
+}
+
+void InstanceLock::Publish(const std::string& address) {
+    if (fd_ < 0) return;
+    const std::string line = address.substr(0, address.find('\n')) + "\n";
+    // One write: a reader sees the whole line or no line.
+    if (!Truncate(fd_) || pwrite(fd_, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size()))
+        std::fprintf(stderr, "Kelvaro: cannot write to the lock file %s; a second launch will not find the window\n",
+                     path_.c_str());
+}
+
+std::optional<std::string> InstanceLock::HolderAddress() const {
+    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    char buf[kMaxAddress + 1];
+    ssize_t got = -1;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid()) got = pread(fd, buf, sizeof buf, 0);
+    close(fd);
+    if (got <= 0) return std::nullopt;
+    const std::string_view text(buf, static_cast<size_t>(got));
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(text.substr(0, end));
 }
 
 }  // namespace platform

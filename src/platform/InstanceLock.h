@@ -1,6 +1,7 @@
 #pragma once
 // The single-instance test: an exclusive, non-blocking flock on a lock file,
 // held for the life of the object (and so of the process that keeps it).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,16 @@ public:
     // anything (see Held): the program then runs unguarded.
     bool Acquire();
     bool Held() const { return fd_ >= 0; }
-    // The lock file in use (the first path until one is held).
+    // The lock file in use: the one held, or the one another holder refused.
     const std::string& Path() const { return path_; }
+
+    // The holder tells later launches how to reach it: one line in the lock file,
+    // which a new holder empties, so what a later launch reads is never stale.
+    void Publish(const std::string& address);
+    // After a refused Acquire: what the holder has published, or nothing while it
+    // is still starting. Only a whole line counts, at most kMaxAddress bytes.
+    std::optional<std::string> HolderAddress() const;
+    static constexpr size_t kMaxAddress = 256;
 
 private:
     std::vector<std::string> paths_;

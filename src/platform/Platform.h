@@ -49,6 +49,7 @@ enum class EventType {
     CloseRequested, // the window manager asks to close the window
     MouseLeft,      // the pointer left the window
     DragStarted,    // a press on a draggable point was taken over by the window manager
+    ActivateRequested, // a later launch of the program asks for this window to come to the front
 };
 
 struct Event {
@@ -140,6 +141,16 @@ public:
     virtual void PlaySound(const std::string& path) = 0;
     // Opens an address (or file:// URL) in the default browser; returns at once.
     virtual void OpenURL(const std::string& url) = 0;
+
+    // Another launch of the program. AcceptActivation lets a later process of this
+    // user reach window w and returns the address to hand it ("" when the window
+    // system offers no way); its request arrives as an ActivateRequested event.
+    virtual std::string AcceptActivation(WindowId w) = 0;
+    // Asks the window at `address` to come to the front; false when it cannot be reached.
+    virtual bool RequestActivation(const std::string& address) = 0;
+    // Brings the window to the front as the user's choice would: restored if
+    // minimised, raised and given the keyboard.
+    virtual void ActivateWindow(WindowId w) = 0;
 };
 
 }  // namespace platform

@@ -145,6 +145,14 @@ void Form::Restore() {
     InvalidateArea({0, 0, PixelWidth(), PixelHeight()});
 }
 
+void Form::Activate() {
+    if (!window_ || !shown_) return;
+    if (windowState_ == WindowState::Minimized) Restore();
+    app_.Backend().ActivateWindow(window_);
+    Form* top = app_.TopModal();
+    if (top && top != this && top->Window()) app_.Backend().ActivateWindow(top->Window());
+}
+
 void Form::SetOutline(std::optional<gfx::Region> outline) {
     outline_ = std::move(outline);
     if (shown_) ApplyOutline();

@@ -71,6 +71,9 @@ public:
     WindowState GetWindowState() const { return windowState_; }
     void Minimize();
     void Restore();
+    // Brings the window to the front as the user's choice would: restored,
+    // raised and given the keyboard; an open modal box comes forward above it.
+    void Activate();
     // Window outline in pixels; applied when shown (and again at once if it is).
     void SetOutline(std::optional<gfx::Region> outline);
     const std::optional<gfx::Region>& Outline() const { return outline_; }

@@ -37,6 +37,7 @@ void Form::HandleEvent(const platform::Event& e) {
             break;
         case EventType::Moved: bounds_ = gfx::Rect::FromSize(e.x, e.y, PixelWidth(), PixelHeight()); break;
         case EventType::CloseRequested: Unload(); break;
+        case EventType::ActivateRequested: Activate(); break;
         case EventType::MouseLeft:
         case EventType::DragStarted:
             HideToolTip();

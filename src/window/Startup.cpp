@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/BoardDrawing.h"
 #include "game/GameState.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int kWindowWidthTwips = 11385;
 constexpr int kWindowHeightTwips = 8535;
+// How long a later launch waits for a starting instance to show its window.
+constexpr uint64_t kStartingInstanceWaitMs = 2000;
+constexpr int kStartingInstancePollMs = 50;
 
 // A stored coordinate that reads as a number, rounded halves to even.
 std::optional<int32_t> StoredTwips(platform::SettingsStore& settings, const char* key) {
@@ -44,10 +48,28 @@ std::optional<int32_t> StoredTwips(platform::SettingsStore& settings, const char
     return RoundToLong(v);
 }
 
+// Another instance runs: ask it to bring its window to the front. One that is
+// still starting has published no address yet; wait a little for it, or run
+// instead should it end meanwhile. True when this launch is to run after all.
+bool ActivateRunningInstance(Program& p) {
+    platform::Backend& backend = p.app.Backend();
+    const uint64_t until = backend.NowMs() + kStartingInstanceWaitMs;
+    for (;;) {
+        if (std::optional<std::string> address = p.instanceLock->HolderAddress()) {
+            backend.RequestActivation(*address);  // unreachable (another display): nothing more to do
+            return false;
+        }
+        if (backend.NowMs() >= until) return false;
+        platform::Event ignored;  // this launch has no window: only the time passes
+        backend.WaitEvent(ignored, kStartingInstancePollMs);
+        if (p.instanceLock->Acquire()) return true;
+    }
+}
+
 // A second instance ends here, before any window exists.
 bool Form_Initialize(Program& p) {
     p.instanceLock = std::make_unique<platform::InstanceLock>(p.env.lockPath, p.env.lockFallbacks);
-    if (!p.instanceLock->Acquire()) return false;
+    if (!p.instanceLock->Acquire() && !ActivateRunningInstance(p)) return false;
     if (!p.instanceLock->Held())
         std::fprintf(stderr, "%s: no lock file could be opened (%s); running without the single-instance guard\n",
                      kAppTitle, p.env.lockPath.c_str());
@@ -106,6 +128,8 @@ bool Main(Program& p) {
     p.frmMain->UnloadEvent = [&p] { Form_Unload(p); };
     HookUpMainWindow(p);
     Form_Load(p);
+    // Only now is there a window for a later launch to bring forward.
+    p.instanceLock->Publish(p.app.Backend().AcceptActivation(p.frmMain->Window()));
     return true;
 }
 

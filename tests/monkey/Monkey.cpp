@@ -298,7 +298,8 @@ private:
         }
         if (roll < 815) {
             Event e;
-            e.type = Roll(2) ? EventType::Minimized : EventType::Restored;
+            const int kind = Roll(3);  // a later launch's request comes as a third
+            e.type = kind == 0 ? EventType::Minimized : kind == 1 ? EventType::Restored : EventType::ActivateRequested;
             e.window = w;
             script_.push_back(e);
             return;

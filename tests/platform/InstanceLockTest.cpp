@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "TempFolder.h"
 
@@ -73,6 +74,7 @@ TEST(InstanceLock, UnopenableLockFileFallsBackToTheNext) {
     EXPECT_EQ(first.Path(), tmp / "fallback.lock");
     InstanceLock second(tmp / "Kelvaro.lock", fallbacks);
     EXPECT_FALSE(second.Acquire());
+    EXPECT_EQ(second.Path(), tmp / "fallback.lock");  // where the holder publishes
 
     InstanceLock none(tmp / "plain/Kelvaro.lock", {tmp / "Kelvaro.lock"});
     EXPECT_TRUE(none.Acquire());
@@ -80,6 +82,35 @@ TEST(InstanceLock, UnopenableLockFileFallsBackToTheNext) {
     const auto paths = InstanceLock::FallbackPaths("Kelvaro");
     ASSERT_FALSE(paths.empty());
     EXPECT_NE(paths.back().find("Kelvaro-" + std::to_string(getuid()) + ".lock"), std::string::npos);
+}
+
+// A later launch reads the holder's address only as a whole line within the
+// limit; a new holder drops what an ended one published.
+TEST(InstanceLock, HolderAddressIsOneWholeLineThatANewHolderDrops) {
+    testing::TempFolder tmp;
+    const std::string path = tmp / "Kelvaro.lock";
+    auto first = std::make_unique<InstanceLock>(path);
+    ASSERT_TRUE(first->Acquire());
+    InstanceLock later(path);
+    ASSERT_FALSE(later.Acquire());
+    EXPECT_EQ(later.HolderAddress(), std::nullopt);  // the holder is still starting
+
+    first->Publish("x11 42 4194305");
+    EXPECT_EQ(later.HolderAddress(), "x11 42 4194305");
+    first->Publish("x11 42 7\nmore");
+    EXPECT_EQ(later.HolderAddress(), "x11 42 7");
+    EXPECT_EQ(testing::ReadFile(path), "x11 42 7\n");
+
+    // Half a line, or a line longer than any address, is not an address.
+    for (const std::string& junk : {std::string("x11 1 2"), std::string(InstanceLock::kMaxAddress + 1, 'x') + "\n"}) {
+        testing::WriteFile(path, junk);
+        EXPECT_EQ(later.HolderAddress(), std::nullopt) << junk.size();
+    }
+
+    first->Publish("x11 42 7");
+    first.reset();
+    ASSERT_TRUE(later.Acquire());
+    EXPECT_EQ(testing::ReadFile(path), "");
 }
 
 }  // namespace

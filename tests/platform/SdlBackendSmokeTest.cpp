@@ -121,6 +121,46 @@ TEST_F(SdlSmoke, XErrorOnAGoneWindowIsLoggedAndIgnored) {
     backend->DestroyWindow(w);
 }
 
+// A later launch's request reaches the window it names as one event. An address
+// that is not one of ours, or names another process or a gone window, is refused
+// quietly, and a message of ours with another version is not a request.
+TEST_F(SdlSmoke, ActivationRequestReachesOnlyTheWindowItNames) {
+    WindowSpec spec;
+    spec.title = "Kelvaro smoke";
+    spec.width = 16;
+    spec.height = 16;
+    const WindowId w = backend->CreateWindow(spec);
+    backend->ShowWindow(w);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(SDL_GetWindowFromID(w), &info), SDL_TRUE);
+    const std::string pid = std::to_string(getpid());
+    const std::string xid = std::to_string(info.info.x11.window);
+    const std::string address = backend->AcceptActivation(w);
+    EXPECT_EQ(address, "x11 " + pid + " " + xid);
+
+    ::testing::internal::CaptureStderr();
+    for (const std::string& bad : {std::string(), std::string("x11"), "wayland " + pid + " " + xid,
+                                   "x11 " + pid + " " + xid + " 1", " x11 " + pid + " " + xid, "x11 -1 " + xid,
+                                   "x11 " + std::to_string(getpid() + 1) + " " + xid, "x11 " + pid + " 536870911"})
+        EXPECT_FALSE(backend->RequestActivation(bad)) << bad;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = info.info.x11.window;
+    ev.xclient.message_type = XInternAtom(info.info.x11.display, "_KELVARO_ACTIVATE", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = 2;
+    XSendEvent(info.info.x11.display, info.info.x11.window, False, NoEventMask, &ev);
+    XFlush(info.info.x11.display);
+    EXPECT_FALSE(WaitFor(EventType::ActivateRequested, w));
+
+    EXPECT_TRUE(backend->RequestActivation(address));
+    EXPECT_TRUE(WaitFor(EventType::ActivateRequested, w));
+    backend->DestroyWindow(w);
+}
+
 TEST_F(SdlSmoke, WaitEventTimesOutWithoutSpinning) {
     Event e;
     while (backend->PollEvent(e)) {}

@@ -10,6 +10,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/X11Activation.h"
 #include "platform/sdl/SdlPixels.h"
 
 namespace platform::sdl {
@@ -54,6 +55,16 @@ TEST(SdlInput, Utf8TextDecodesToCodePoints) {
     EXPECT_EQ(DecodeUtf8("\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'\U0001F600'}));
     EXPECT_EQ(DecodeUtf8("a\xE4\xB8"), (std::vector<char32_t>{U'a'}));  // cut short
     EXPECT_EQ(DecodeUtf8("\x80z"), (std::vector<char32_t>{U'z'}));
+}
+
+// The launcher's time travels with a later launch's request; anything but a
+// whole 32-bit number after "_TIME" is no time.
+TEST(X11Activation, LaunchTimeComesFromTheStartupId) {
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"menu/kelvaro/1234-0-host_TIME4567", 4567}, {"x_TIME4294967295", 4294967295u},
+        {"x_TIME4294967296", 0}, {"x_TIME12x", 0}, {"x_TIME", 0}, {"no time", 0}, {nullptr, 0},
+    };
+    for (const auto& [id, time] : cases) EXPECT_EQ(LaunchTimeOf(id), time) << (id ? id : "(none)");
 }
 
 TEST(SdlPixels, FramebufferColoursReachTheSurfaceFormatAtEveryScale) {

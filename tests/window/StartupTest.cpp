@@ -139,6 +139,75 @@ TEST_F(ProgramTest, SecondInstanceEndsSilentlyWithoutAWindow) {
     close(fd);
 }
 
+// A second launch hands the running window's address to its backend and ends
+// without a window; the request, once it arrives, restores the minimised window
+// and brings it forward, and an open modal box comes forward last, above it.
+TEST_F(ProgramTest, SecondLaunchBringsTheRunningWindowForward) {
+    ASSERT_TRUE(Start());
+    Click(724, 12);  // the minimise image
+    ASSERT_TRUE(backend_.Window(Win()).minimized);
+
+    TestBackend secondBackend;
+    window::Program second(secondBackend, env_);
+    EXPECT_FALSE(window::Main(second));
+    EXPECT_TRUE(secondBackend.OpenWindows().empty());
+    EXPECT_EQ(secondBackend.ActivationRequests(), std::vector<std::string>{"headless " + std::to_string(Win())});
+
+    platform::Event request;
+    request.type = platform::EventType::ActivateRequested;
+    request.window = Win();
+    backend_.Push(request);
+    app_->DoEvents();
+    EXPECT_FALSE(backend_.Window(Win()).minimized);
+    EXPECT_EQ(Main().GetWindowState(), ui::WindowState::Normal);
+    EXPECT_EQ(backend_.Activations(), std::vector<platform::WindowId>{Win()});
+
+    backend_.Push(request);  // arrives while the exit question is open
+    boxes_.Answer(MsgResult::No, 500);
+    window::ConfirmExit(Prog());
+    const platform::WindowId box = backend_.LastCreatedWindow();
+    ASSERT_NE(box, Win());
+    EXPECT_EQ(backend_.Activations(), (std::vector<platform::WindowId>{Win(), Win(), box}));
+}
+
+// A launch that finds the lock held but no address waits for the starting
+// instance to publish one, runs itself should that instance end first, and
+// gives up after two seconds.
+TEST_F(ProgramTest, SecondLaunchWaitsBrieflyForAStartingInstance) {
+    struct Case {
+        const char* what;
+        uint64_t publishAtMs;  // 0: never
+        uint64_t endAtMs;      // 0: never
+        bool runs;
+        std::vector<std::string> requests;
+        uint64_t waitedMs;
+    };
+    const Case cases[] = {
+        {"publishes", 300, 0, false, {"x11 7 8"}, 300},
+        {"ends", 0, 300, true, {}, 300},
+        {"never answers", 0, 0, false, {}, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto holder = std::make_unique<platform::InstanceLock>(env_.lockPath);
+        ASSERT_TRUE(holder->Acquire());
+        const uint64_t start = backend_.NowMs();
+        backend_.SetIdleHook([&](platform::HeadlessBackend& b) {
+            const uint64_t waited = b.NowMs() - start;
+            if (holder && c.publishAtMs && waited >= c.publishAtMs) holder->Publish("x11 7 8");
+            if (c.endAtMs && waited >= c.endAtMs) holder.reset();
+        });
+        EXPECT_EQ(Start(), c.runs);
+        backend_.SetIdleHook(nullptr);
+        EXPECT_EQ(backend_.ActivationRequests(), c.requests);
+        EXPECT_GE(backend_.NowMs() - start, c.waitedMs);
+        EXPECT_LT(backend_.NowMs() - start, c.waitedMs + 100);
+        program_.reset();
+        game::ResetGameState();
+        backend_.ClearRecords();
+    }
+}
+
 TEST_F(ProgramTest, WithoutLockOrSettingsItRunsAndSaysSo) {
     std::ofstream(dir_ + "/plain") << "x";
     env_.lockPath = dir_ + "/plain/Kelvaro.lock";

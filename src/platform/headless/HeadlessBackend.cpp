@@ -246,6 +246,23 @@ void HeadlessBackend::PlaySound(const std::string& path) { sounds_.push_back(pat
 
 void HeadlessBackend::OpenURL(const std::string& url) { urls_.push_back(url); }
 
+std::string HeadlessBackend::AcceptActivation(WindowId w) {
+    return Exists(w) ? "headless " + std::to_string(w) : std::string();
+}
+
+bool HeadlessBackend::RequestActivation(const std::string& address) {
+    activationRequests_.push_back(address);
+    return true;
+}
+
+void HeadlessBackend::ActivateWindow(WindowId w) {
+    HeadlessWindow* win = Find(w);
+    if (!win) return;
+    RestoreWindow(w);
+    ++win->raiseCount;
+    activations_.push_back(w);
+}
+
 void HeadlessBackend::Push(const Event& e) { Queue(e); }
 
 void HeadlessBackend::MouseDown(WindowId w, int x, int y, int button, int shift) {
@@ -343,6 +360,8 @@ void HeadlessBackend::ClearRecords() {
     sounds_.clear();
     urls_.clear();
     cursorHistory_.clear();
+    activationRequests_.clear();
+    activations_.clear();
 }
 
 void HeadlessBackend::ForgetDestroyedWindows() {

@@ -76,6 +76,10 @@ public:
     int SecondsOfMinute() override;
     void PlaySound(const std::string& path) override;
     void OpenURL(const std::string& url) override;
+    // The address is "headless <window>"; requests are recorded and answer true.
+    std::string AcceptActivation(WindowId w) override;
+    bool RequestActivation(const std::string& address) override;
+    void ActivateWindow(WindowId w) override;
 
     // --- Clock ---
     void AdvanceClock(uint64_t ms) { nowMs_ += ms; }
@@ -125,6 +129,9 @@ public:
     WindowId LastCreatedWindow() const { return nextId_ - 1; }
     const std::vector<std::string>& Sounds() const { return sounds_; }
     const std::vector<std::string>& URLs() const { return urls_; }
+    const std::vector<std::string>& ActivationRequests() const { return activationRequests_; }
+    // The windows brought to the front by ActivateWindow, in order.
+    const std::vector<WindowId>& Activations() const { return activations_; }
     Cursor CurrentCursor() const { return cursor_; }
     // The picture of the last Cursor::Custom pointer, and its hot spot.
     const gfx::Bitmap& CursorImage() const { return cursorImage_; }
@@ -162,6 +169,8 @@ private:
     WindowId capture_ = 0;
     std::vector<std::string> sounds_;
     std::vector<std::string> urls_;
+    std::vector<std::string> activationRequests_;
+    std::vector<WindowId> activations_;
 };
 
 }  // namespace platform

@@ -50,6 +50,9 @@ public:
     int SecondsOfMinute() override;
     void PlaySound(const std::string& path) override;
     void OpenURL(const std::string& url) override;
+    std::string AcceptActivation(WindowId w) override;
+    bool RequestActivation(const std::string& address) override;
+    void ActivateWindow(WindowId w) override;
 
     // Runs when the connection to the display is lost, just before the program
     // ends with status 1 (it may save, but not draw).

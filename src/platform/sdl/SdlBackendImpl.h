@@ -35,6 +35,7 @@ struct SdlBackend::Impl {
     sdl::CursorHandle custom;  // the picture pointer shown last
     std::unique_ptr<sdl::SdlSound> sound;
     int scale = 1;
+    uint32_t activationTime = 0;  // the X time of the last launch that asked for the front
 
     SdlWindowRecord* Find(WindowId w);
     // Applies the stored outline if the window is shown and the X window is new (or force).
@@ -42,6 +43,8 @@ struct SdlBackend::Impl {
     // Turns one SDL event into zero or more program events on `pending`.
     void Translate(const SDL_Event& ev);
     void TranslateWindowEvent(const SDL_WindowEvent& ev);
+    // A later launch's request to come to the front (SdlActivation.cpp).
+    void TranslateSysWm(const SDL_SysWMmsg* msg);
 };
 
 }  // namespace platform

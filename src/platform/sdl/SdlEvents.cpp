@@ -105,6 +105,7 @@ void SdlBackend::Impl::Translate(const SDL_Event& ev) {
                 pending.push_back(e);
             }
             break;
+        case SDL_SYSWMEVENT: TranslateSysWm(ev.syswm.msg); break;
         default: break;  // wheel and everything else: not used by the program
     }
 }
