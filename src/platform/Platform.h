@@ -48,6 +48,7 @@ enum class EventType {
     CloseRequested, // the window manager asks to close the window
     MouseLeft,      // the pointer left the window
     DragStarted,    // a press on a draggable point was taken over by the window manager
+    ScreenChanged,  // the screen's size or layout changed (window 0); ScreenSize() has the new size
 };
 
 struct Event {
