@@ -10,6 +10,7 @@
 #include "window/AppInfo.h"
 #include "window/Program.h"
 #include "window/Startup.h"
+#include "window/WindowPosition.h"
 
 namespace {
 

@@ -50,6 +50,7 @@ enum class EventType {
     MouseLeft,      // the pointer left the window
     DragStarted,    // a press on a draggable point was taken over by the window manager
     ActivateRequested, // a later launch of the program asks for this window to come to the front
+    ScreenChanged,  // the screen's size or layout changed (window 0); ScreenSize() has the new size
 };
 
 struct Event {

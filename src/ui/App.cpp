@@ -89,6 +89,10 @@ void App::Dispatch(const platform::Event& e) {
         }
         return;
     }
+    if (e.type == platform::EventType::ScreenChanged) {
+        if (ScreenChanged) ScreenChanged();
+        return;
+    }
     // A modal box takes all input; the other windows still paint and tick.
     Form* modal = TopModal();
     if (modal && IsInputEvent(e) && e.window != modal->Window()) {

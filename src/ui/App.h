@@ -54,6 +54,8 @@ public:
     // Called when the session asks the program to end (Quit event). Default:
     // unload every form (their QueryUnload/Unload run), then Quit().
     std::function<void()> SessionQuit;
+    // Called when the screen changes size while the program runs (no window is named).
+    std::function<void()> ScreenChanged;
 
     // --- forms (Form registers itself) ---
     const std::vector<Form*>& Forms() const { return forms_; }

@@ -1,6 +1,6 @@
 #include "window/Frame.h"
 
-#include <cmath>
+#include <functional>
 #include <string>
 
 #include "ui/App.h"
@@ -8,6 +8,7 @@
 #include "window/FrmMain.h"
 #include "window/Program.h"
 #include "window/Startup.h"
+#include "window/WindowPosition.h"
 
 namespace window {
 
@@ -45,24 +46,6 @@ void PrintCaption(FrmMain& f) {
     f.SetCurrentX(420);
     f.SetCurrentY(100);
     f.Print(f.Caption());
-}
-
-// Keeps the window on the screen; a screen smaller than the window leaves the
-// left or top edge negative, since the upper bound is applied last.
-// The window's size on the screen is its size times the display scale.
-void PlaceWindow(Program& p) {
-    FrmMain& f = *p.frmMain;
-    platform::Backend& be = p.app.Backend();
-    gfx::Point screen = be.ScreenSize();
-    const float sw = screen.x * 15.0f;
-    const float sh = screen.y * 15.0f;
-    const float w = f.Width() * static_cast<float>(be.Scale());
-    const float h = f.Height() * static_cast<float>(be.Scale());
-    if (p.MainX < 0) p.MainX = 0;
-    if (p.MainY < 0) p.MainY = 0;
-    if (p.MainX > sw - w) p.MainX = RoundToLong(sw - w);
-    if (p.MainY > sh - h) p.MainY = RoundToLong(sh - h);
-    f.Move(static_cast<float>(p.MainX), static_cast<float>(p.MainY));
 }
 
 // A title-bar image with its hover and pressed pictures.
@@ -147,12 +130,6 @@ void ResetTitleButtons(FrmMain& f) {
             im->SetTag("");
         }
     }
-}
-
-void MinimiseWindow(Program& p) {
-    p.MainX = RoundToLong(p.frmMain->Left());
-    p.MainY = RoundToLong(p.frmMain->Top());
-    p.frmMain->Minimize();
 }
 
 void WireFrameHandlers(Program& p) {

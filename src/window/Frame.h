@@ -1,6 +1,6 @@
 #pragma once
 // The painted frame of the main window: the layout pass, the outline, the
-// title-bar images and their looks, dragging and minimising.
+// title-bar images and their looks, and the drag areas.
 #include "gfx/Region.h"
 
 namespace window {
@@ -16,8 +16,6 @@ void RMe(FrmMain& frmMain);
 gfx::Region BuildOutline(int w, int h);
 // Takes the hover look off both title-bar images.
 void ResetTitleButtons(FrmMain& frmMain);
-// Remembers the position and minimises; restoring puts the window back there.
-void MinimiseWindow(Program& program);
 // Attaches the title-bar images' and the drag areas' handlers.
 void WireFrameHandlers(Program& program);
 

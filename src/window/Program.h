@@ -32,7 +32,7 @@ struct Program {
     std::unique_ptr<FrmMain> frmMain;           // nullptr until Main, and after the end
     std::unique_ptr<game::GameWindow> game;
 
-    // Stored left and top edge of the main window, in twips.
+    // Stored left and top edge of the main window, in twips (see WindowPosition.h).
     int32_t MainX = 0;
     int32_t MainY = 0;
     // The program's folder without a trailing separator.

@@ -1,6 +1,5 @@
 #include "window/Startup.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -22,31 +21,15 @@
 #include "window/Program.h"
 #include "window/PictureStore.h"
 #include "window/SidePanel.h"
+#include "window/WindowPosition.h"
 
 namespace window {
 
 namespace {
 
-constexpr int kWindowWidthTwips = 11385;
-constexpr int kWindowHeightTwips = 8535;
 // How long a later launch waits for a starting instance to show its window.
 constexpr uint64_t kStartingInstanceWaitMs = 2000;
 constexpr int kStartingInstancePollMs = 50;
-
-// A stored coordinate that reads as a number, rounded halves to even.
-std::optional<int32_t> StoredTwips(platform::SettingsStore& settings, const char* key) {
-    auto text = settings.Get(kSettingsSection, key);
-    if (!text) return std::nullopt;
-    double v = 0;
-    const char* first = text->data();
-    const char* last = first + text->size();
-    while (first < last && *first == ' ') ++first;
-    auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end == first || !std::isfinite(v) || std::fabs(v) > 2147483647.0) return std::nullopt;
-    while (end < last && *end == ' ') ++end;
-    if (end != last) return std::nullopt;
-    return RoundToLong(v);
-}
 
 // Another instance runs: ask it to bring its window to the front. One that is
 // still starting has published no address yet; wait a little for it, or run
@@ -81,13 +64,7 @@ void Form_Load(Program& p) {
     if (!p.AppPath.empty() && p.AppPath.back() == '/') p.AppPath.pop_back();
     p.HelpFile = platform::ProgramPath(p.AppPath, kHelpFile);
 
-    // Centred on the screen at its magnified size; the position stays screen twips.
-    gfx::Point screen = p.app.Backend().ScreenSize();
-    const int scale = p.app.Backend().Scale();
-    p.MainX = (screen.x * 15 - kWindowWidthTwips * scale) / 2;
-    p.MainY = (screen.y * 15 - kWindowHeightTwips * scale) / 2;
-    p.MainX = StoredTwips(*p.settings, kKeyX).value_or(p.MainX);
-    p.MainY = StoredTwips(*p.settings, kKeyY).value_or(p.MainY);
+    ReadStoredPosition(p);
 
     FrmMain& f = *p.frmMain;
     f.SetCaption(WindowCaption());
@@ -126,25 +103,12 @@ bool Main(Program& p) {
     p.frmMain = std::make_unique<FrmMain>(p.app, std::move(hand));
     p.frmMain->ResizeEvent = [&p] { Form_Resize(p); };
     p.frmMain->UnloadEvent = [&p] { Form_Unload(p); };
+    p.app.ScreenChanged = [&p] { KeepOnScreen(p); };
     HookUpMainWindow(p);
     Form_Load(p);
     // Only now is there a window for a later launch to bring forward.
     p.instanceLock->Publish(p.app.Backend().AcceptActivation(p.frmMain->Window()));
     return true;
-}
-
-void Form_Unload(Program& p) {
-    if (!p.frmMain || !p.settings) return;
-    // The actual position, in twips, in the shortest form that reads back the same.
-    auto text = [](float twips) {
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, twips);
-        return std::string(buf, ec == std::errc() ? end : buf);
-    };
-    gfx::Rect r = p.frmMain->Bounds();
-    p.settings->Set(kSettingsSection, kKeyX, text(static_cast<float>(r.left * 15)));
-    p.settings->Set(kSettingsSection, kKeyY, text(static_cast<float>(r.top * 15)));
-    p.settings->Save();
 }
 
 void ConfirmExit(Program& p) {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's life cycle around the main window: the start-up procedure, the
-// single-instance rule, the stored window position and the exit question.
+// single-instance rule and the exit question (the window position is in WindowPosition.h).
 #include <cstdint>
 
 namespace window {
@@ -10,8 +10,6 @@ struct Program;
 // Loads and shows the main window and deals the first board. Returns false
 // when another instance runs: then nothing is shown and the program ends.
 bool Main(Program& program);
-// The main window's unload handler: saves the window position.
-void Form_Unload(Program& program);
 // Asks whether to end the program; on Yes unloads the main window and ends.
 void ConfirmExit(Program& program);
 

@@ -1,7 +1,8 @@
 """The painted frame in a real X server: rounded corners show the root window,
 the title bar drags with the left button only, the minimise image minimises and
 the window comes back in place, the level line drags, and the close image asks
-before it ends the program with the position saved."""
+before it ends the program with the position saved. On a screen smaller than
+the window its top-left corner stays on the screen."""
 import os
 import sys
 import time
@@ -55,6 +56,16 @@ def main():
 
         s.click(x + 738 + 8, y + 5 + 8)
         kw.answer_exit_yes(s, proc, wid, settings, x, y)
+
+    # A screen smaller than the window: its top-left corner stays on it, so the
+    # title bar shows at the top of the screen.
+    with XSession(640, 480, out=args.out) as s:
+        proc, wid, settings = kw.start(s, args.program)
+        x, y, w, h = s.geometry(wid)
+        expect((x, y, w, h) == (0, 0, 759, 569), f"on 640 x 480 the window starts at the corner ({x},{y})")
+        shot = s.screenshot("small-screen.png")
+        r, g, b = shot.getpixel((300, 3))
+        expect(b > 150 and r < 100, f"the title bar is at the top of the screen ({r},{g},{b})")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <SDL.h>
 #include <SDL_syswm.h>
 
 // Xlib's macros (None, Bool) clash with names above; it comes last.
@@ -169,6 +170,15 @@ TEST_F(SdlSmoke, WaitEventTimesOutWithoutSpinning) {
     EXPECT_FALSE(backend->WaitEvent(e, 200));
     EXPECT_GE(backend->NowMs() - start, 190u);
     EXPECT_LT(static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC, 0.05);
+}
+
+// A monitor coming or going reaches the program as one plain event for no window.
+TEST_F(SdlSmoke, DisplayEventsBecomeScreenChanged) {
+    SDL_Event ev{};
+    ev.type = SDL_DISPLAYEVENT;
+    ev.display.event = SDL_DISPLAYEVENT_CONNECTED;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+    EXPECT_TRUE(WaitFor(EventType::ScreenChanged, 0));
 }
 
 }  // namespace

@@ -110,10 +110,34 @@ TEST_F(ProgramTest, PlacementFarRightAndBelowIsFlushWithTheEdges) {
     EXPECT_EQ(Prog().MainX, (1024 - 759) * 15);
 }
 
-TEST_F(ProgramTest, ScreenSmallerThanTheWindowLeavesNegativeEdges) {
+// On a screen smaller than the window the top-left corner stays on it, and a
+// screen that changes size while the game runs takes the window along.
+TEST_F(ProgramTest, SmallOrChangingScreensKeepTheTopLeftCornerOnIt) {
     backend_.SetScreenSize(640, 480);
+    WriteSettings("[SetLog]\nfrmMainX = 3495\nfrmMainY = 1200\n");
     ASSERT_TRUE(Start());
-    EXPECT_EQ(WindowPos(), (gfx::Point{640 - 759, 480 - 569}));
+    EXPECT_EQ(WindowPos(), (gfx::Point{0, 0}));
+    EXPECT_EQ(Prog().MainX, 0);
+    EXPECT_EQ(Prog().MainY, 0);
+
+    // Growing: the window fits where it is and stays there.
+    backend_.ChangeScreenSize(1024, 768);
+    app_->DoEvents();
+    EXPECT_EQ(WindowPos(), (gfx::Point{0, 0}));
+
+    // Shrinking under a dragged window: it moves the least that brings it back,
+    // and the stored place is left to the next layout pass.
+    backend_.MoveWindowByUser(Win(), 400, 300);
+    app_->DoEvents();
+    backend_.ChangeScreenSize(800, 600);
+    app_->DoEvents();
+    EXPECT_EQ(WindowPos(), (gfx::Point{800 - 759, 600 - 569}));
+    EXPECT_EQ(Main().Left(), 41 * 15);
+    EXPECT_EQ(Prog().MainX, 0);
+
+    backend_.ChangeScreenSize(640, 480);
+    app_->DoEvents();
+    EXPECT_EQ(WindowPos(), (gfx::Point{0, 0}));
 }
 
 TEST_F(ProgramTest, TitleImageHoverPressAndReleaseOutside) {

@@ -6,6 +6,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/SettingsStore.h"
 #include "window/Frame.h"
+#include "window/WindowPosition.h"
 
 namespace kelvaro_test {
 namespace {

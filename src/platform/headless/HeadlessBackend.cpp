@@ -311,6 +311,13 @@ void HeadlessBackend::Type(WindowId w, const std::u32string& text) {
     for (char32_t ch : text) Char(w, ch);
 }
 
+void HeadlessBackend::ChangeScreenSize(int width, int height) {
+    SetScreenSize(width, height);
+    Event e;
+    e.type = EventType::ScreenChanged;
+    Queue(e);
+}
+
 void HeadlessBackend::MoveWindowByUser(WindowId w, int x, int y) {
     HeadlessWindow* win = Find(w);
     if (!win) return;

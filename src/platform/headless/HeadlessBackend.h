@@ -117,6 +117,8 @@ public:
 
     // --- Recorded effects ---
     void SetScreenSize(int width, int height) { screen_ = {width, height}; }
+    // The screen changing size while the program runs: the new size and a ScreenChanged event.
+    void ChangeScreenSize(int width, int height);
     void SetDesktopResources(std::string text) { resources_ = std::move(text); }
     // The hand pointer as shown (magnified) and its hot spot; empty until set.
     const gfx::Bitmap& HandPicture() const { return handPicture_; }

@@ -73,6 +73,8 @@ void SdlBackend::Impl::Translate(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_QUIT: pending.push_back(Make(EventType::Quit, 0)); break;
         case SDL_WINDOWEVENT: TranslateWindowEvent(ev.window); break;
+        // A monitor added, removed or turned: the screen the window must stay on changed.
+        case SDL_DISPLAYEVENT: pending.push_back(Make(EventType::ScreenChanged, 0)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = sdl::ButtonCodeOf(ev.button.button);
