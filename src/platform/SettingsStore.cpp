@@ -73,7 +73,8 @@ enum class ReadResult { Missing, Read, TooLarge, NotOurs };
 // in its place since the check from blocking the open; fstat then sees it.
 ReadResult ReadOurs(const fs::path& file, std::string& out) {
     struct stat st {};
-    if (lstat(file.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::NotOurs;
+    if (lstat(file.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::NotOurs;
     if (!IsOurs(st)) return ReadResult::NotOurs;
     if (st.st_size > kMaxFileSize) return ReadResult::TooLarge;
     const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -41,7 +41,8 @@ std::string SparseWave(const std::string& name, uint64_t size, uint32_t claimed)
     const std::string fmt = le32(16) + std::string("\x01\x00\x02\x00", 4) + le32(44100) + le32(44100 * 4) +
                             std::string("\x04\x00\x10\x00", 4);
     const std::string path = testing::TempDir() + "/" + name;
-    std::ofstream(path, std::ios::binary) << "RIFF" << le32(uint32_t(size - 8)) << "WAVEfmt " << fmt << "data" << le32(claimed);
+    std::ofstream(path, std::ios::binary)
+        << "RIFF" << le32(uint32_t(size - 8)) << "WAVEfmt " << fmt << "data" << le32(claimed);
     std::filesystem::resize_file(path, size);
     return path;
 }
