@@ -6,15 +6,15 @@
 #include <SimpleIni.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -60,14 +60,36 @@ bool LooksLikeIni(const std::string& text) {
     return true;
 }
 
-bool ReadWhole(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return false;
-    out = s.str();
-    return true;
+// A settings file is a few lines; anything larger is damage and is never read,
+// so a huge file cannot hold up the start or fill the memory.
+constexpr off_t kMaxFileSize = 64 * 1024;
+
+// Only a regular file of this user's may be read, replaced or set aside.
+bool IsOurs(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == geteuid(); }
+
+enum class ReadResult { Missing, Read, TooLarge, NotOurs };
+
+// Reads the file that `file` names, which is no link. O_NONBLOCK keeps a fifo put
+// in its place since the check from blocking the open; fstat then sees it.
+ReadResult ReadOurs(const fs::path& file, std::string& out) {
+    struct stat st {};
+    if (lstat(file.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::NotOurs;
+    if (!IsOurs(st)) return ReadResult::NotOurs;
+    if (st.st_size > kMaxFileSize) return ReadResult::TooLarge;
+    const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ReadResult::NotOurs;  // another user's, or made unreadable: not ours to set aside
+    ReadResult result = ReadResult::Read;
+    if (fstat(fd, &st) != 0 || !IsOurs(st)) result = ReadResult::NotOurs;
+    char buf[8192];
+    for (ssize_t n = 0; result == ReadResult::Read && (n = read(fd, buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = ReadResult::NotOurs;
+        else if (out.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxFileSize)) result = ReadResult::TooLarge;
+        else out.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return result;
 }
 
 // Follows symbolic links to the file they end at (which may not exist yet).
@@ -141,13 +163,16 @@ void SettingsStore::RemoveStaleTemps() const {
 }
 
 void SettingsStore::Load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
     std::string text;
+    switch (ReadOurs(ResolveLinks(path_), text)) {
+    case ReadResult::Missing: return;
+    case ReadResult::NotOurs: leftAlone_ = true; [[fallthrough]];
+    case ReadResult::TooLarge: loadFailed_ = true; return;
+    case ReadResult::Read: break;
+    }
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    if (!fs::is_regular_file(path_, ec) || !ReadWhole(path_, text) || !LooksLikeIni(text) ||
-        ini.LoadData(text) < 0) {
+    if (!LooksLikeIni(text) || ini.LoadData(text) < 0) {
         loadFailed_ = true;
         return;
     }
@@ -212,20 +237,31 @@ bool SettingsStore::WriteTemp(const std::string& target, const std::string& text
     return ok;
 }
 
+// Keeps the damaged file as "<file>.bad". A second name for it rather than a
+// move: the settings file never goes missing, even for a moment.
+bool SettingsStore::KeepDamaged(const std::string& file) const {
+    const std::string bad = file + ".bad";
+    if (unlink(bad.c_str()) != 0 && errno != ENOENT) return false;  // an older .bad makes way
+    if (link(file.c_str(), bad.c_str()) == 0) return true;
+    return errno != EEXIST && std::rename(file.c_str(), bad.c_str()) == 0;  // a file system without links
+}
+
 bool SettingsStore::Save() {
-    if (path_.empty()) return false;
+    if (path_.empty() || leftAlone_) return false;
     // Through a symbolic link: the link stays, its target is replaced.
     const fs::path file = ResolveLinks(path_);
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) return false;
-    if (loadFailed_ && fs::exists(file, ec)) {
-        fs::rename(file, fs::path(file.string() + ".bad"), ec);  // keep what could not be read
-        if (ec) return false;
-    }
+    struct stat st {};
+    const bool exists = lstat(file.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && !IsOurs(st)) return false;  // something else has taken its place since
     std::string temp;
     const bool written = WriteTemp(file.string(), Serialize(), temp);
-    if (!written || (beforeRename_ && !beforeRename_())) {
+    // The damaged file is kept only now that its successor is complete: a full
+    // disk leaves it where it was.
+    if (!written || (beforeRename_ && !beforeRename_()) || (loadFailed_ && exists && !KeepDamaged(file))) {
         if (!temp.empty()) fs::remove(temp, ec);  // an abandoned save leaves no litter
         return false;
     }

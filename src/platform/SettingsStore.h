@@ -6,9 +6,14 @@
 // the spelling last given to Set is the one saved. A settings file that is a
 // symbolic link is saved through the link, atomically beside its target.
 //
-// A file that exists but cannot be read or parsed reads as empty. It is never
-// overwritten: the next Save first moves it aside to "<file>.bad" (replacing an
-// older .bad) and fails if that move fails.
+// A file of ours that cannot be parsed, or is larger than any settings file
+// (64 KiB), reads as empty. It is never overwritten: once the next Save has
+// written the new file, the old one is kept as "<file>.bad" (replacing an older
+// .bad), and the save fails if it cannot be kept.
+//
+// Anything else where the file (or the end of its links) should be is left
+// alone: a device node, a fifo, a folder, another user's file or one that
+// cannot be opened. It reads as empty and every Save fails without touching it.
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,6 +43,8 @@ public:
     const std::string& Path() const { return path_; }
     // The file existed but could not be read or parsed.
     bool LoadFailed() const { return loadFailed_; }
+    // What is there is not a regular file of ours, so Save never replaces it.
+    bool LeftAlone() const { return leftAlone_; }
     // Runs after the temp file is complete and before the rename; returning false
     // abandons the save there (tests use it to stand for a crash at that point).
     void SetBeforeRenameHook(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
@@ -50,12 +57,14 @@ private:
     using Keys = std::map<std::string, std::string, NoCaseLess>;
 
     void Load();
+    bool KeepDamaged(const std::string& file) const;
     void RemoveStaleTemps() const;
     std::string Serialize() const;
     bool WriteTemp(const std::string& target, const std::string& text, std::string& tempPath) const;
 
     std::string path_;
     bool loadFailed_ = false;
+    bool leftAlone_ = false;
     std::map<std::string, Keys, NoCaseLess> values_;
     std::function<bool()> beforeRename_;
 };

@@ -2,7 +2,10 @@
 // and harmless; a good file plays and a new sound replaces the one playing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -28,6 +31,46 @@ TEST_F(SdlSoundTest, GoodFilesPlayAndMissingOrBrokenOnesAreSilent) {
     std::ofstream(broken) << "RIFF but not really a wave file";
     EXPECT_FALSE(sound.Play(broken));
     EXPECT_TRUE(sound.Play(Asset("gameover.wav")));
+}
+
+// A wave file of `size` bytes whose data chunk claims `claimed` bytes, written
+// sparse: the sizes here would take seconds to write out.
+std::string SparseWave(const std::string& name, uint64_t size, uint32_t claimed) {
+    auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    // PCM, 2 channels, 44100 Hz, 16 bits.
+    const std::string fmt = le32(16) + std::string("\x01\x00\x02\x00", 4) + le32(44100) + le32(44100 * 4) +
+                            std::string("\x04\x00\x10\x00", 4);
+    const std::string path = testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary)
+        << "RIFF" << le32(uint32_t(size - 8)) << "WAVEfmt " << fmt << "data" << le32(claimed);
+    std::filesystem::resize_file(path, size);
+    return path;
+}
+
+// Up to 4 MiB plays; anything larger, or a header claiming more, is skipped
+// like a missing file, without being read.
+TEST_F(SdlSoundTest, OversizedFilesAreSkippedUnread) {
+    platform::sdl::SdlSound sound;
+    ASSERT_TRUE(sound.HasDevice());
+    constexpr uint64_t kLimit = 4 * 1024 * 1024;
+    EXPECT_TRUE(sound.Play(SparseWave("limit.wav", kLimit, kLimit - 44)));
+    const struct {
+        const char* name;
+        uint64_t size;
+        uint32_t claimed;
+    } skipped[] = {
+        {"over.wav", kLimit + 1, kLimit + 1 - 44},
+        {"huge.wav", 500'000'000, 500'000'000 - 44},
+        {"liar.wav", 4096, 2'000'000'000},
+    };
+    for (const auto& wave : skipped) {
+        const std::string path = SparseWave(wave.name, wave.size, wave.claimed);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(sound.Play(path)) << wave.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250)) << wave.name;
+        std::filesystem::remove(path);
+    }
+    EXPECT_TRUE(sound.Play(Asset("hit.wav")));
 }
 
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceEverythingIsSilent) {

@@ -4,10 +4,17 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <vector>
 
 #include "TempFolder.h"
 
@@ -142,16 +149,114 @@ TEST(SettingsStore, CorruptFileReadsEmptyAndIsKeptAsideBySave) {
     EXPECT_EQ(SettingsStore(path).Get("SetLog", "frmMainX"), "15");
 }
 
-TEST(SettingsStore, UnreadableFileIsNotReplaced) {
+// Every entry below `dir`: name, type, size and owner, in name order.
+std::string Listing(const std::string& dir) {
+    std::vector<std::string> lines;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        struct stat st {};
+        lstat(e.path().c_str(), &st);
+        lines.push_back(e.path().lexically_relative(dir).string() + " " + std::to_string(st.st_mode & S_IFMT) + " " +
+                        std::to_string(st.st_size) + " " + std::to_string(st.st_uid));
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    return all;
+}
+
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+// What a settings path may lead to that is not a regular file of ours. A private
+// fifo and device node stand for /dev/null: nothing here comes near the real one.
+TEST(SettingsStore, WhatIsNotARegularFileOfOursIsReadAsEmptyAndNeverReplaced) {
+    const std::string ini = "[SetLog]\nfrmMainX=1\n";
+    struct Odd {
+        const char* what;
+        std::function<bool(const std::string&)> make;  // false: cannot be made here
+    };
+    const Odd odds[] = {
+        {"link to a fifo", [](const std::string& d) {
+             return mkfifo((d + "/null").c_str(), 0666) == 0 && symlink("null", (d + "/settings.ini").c_str()) == 0;
+         }},
+        {"link to a device node", [](const std::string& d) {
+             return mknod((d + "/null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                    symlink((d + "/null").c_str(), (d + "/settings.ini").c_str()) == 0;
+         }},
+        {"link to a folder", [](const std::string& d) {
+             return mkdir((d + "/folder").c_str(), 0755) == 0 && symlink("folder", (d + "/settings.ini").c_str()) == 0;
+         }},
+        {"a folder", [](const std::string& d) { return mkdir((d + "/settings.ini").c_str(), 0755) == 0; }},
+        {"another user's file", [&](const std::string& d) {
+             WriteFile(d + "/settings.ini", ini);
+             return geteuid() == 0 && chown((d + "/settings.ini").c_str(), kOtherUser, kOtherUser) == 0;
+         }},
+    };
+    for (const Odd& odd : odds) {
+        TempFolder tmp;
+        if (!odd.make(tmp.Path())) {
+            std::cout << "not tried here: " << odd.what << "\n";
+            continue;
+        }
+        const std::string before = Listing(tmp.Path());
+        SettingsStore store(tmp / "settings.ini");
+        EXPECT_TRUE(store.LeftAlone()) << odd.what;
+        EXPECT_EQ(store.Get("SetLog", "frmMainX"), std::nullopt) << odd.what;
+        store.Set("SetLog", "frmMainX", "2");
+        EXPECT_FALSE(store.Save()) << odd.what;
+        EXPECT_EQ(Listing(tmp.Path()), before) << odd.what;
+    }
+}
+
+// As a player who cannot open the file: run in a child as another user when root.
+TEST(SettingsStore, FileThePlayerCannotReadStaysWhereItIs) {
+    TempFolder tmp;
+    const std::string folder = tmp / "Kelvaro", path = folder + "/settings.ini";
+    std::filesystem::create_directory(folder);
+    WriteFile(path, "[SetLog]\nfrmMainX=1\n");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chmod(tmp.Path().c_str(), 0755), 0);
+        ASSERT_EQ(chown(folder.c_str(), kOtherUser, kOtherUser), 0);  // the player may rename in it
+        ASSERT_EQ(chown(path.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    const std::string before = Listing(tmp.Path());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0)) _exit(2);
+        SettingsStore store(path);
+        store.Set("SetLog", "frmMainX", "2");
+        _exit(store.LeftAlone() && !store.Save() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the unreadable file was not left alone";
+    EXPECT_EQ(Listing(tmp.Path()), before);
+}
+
+// 64 KiB reads; one byte more is damage, kept aside without being read (a
+// sparse gigabyte would otherwise take seconds and gigabytes).
+TEST(SettingsStore, FileOverSixtyFourKiBIsDamagedUnread) {
     TempFolder tmp;
     const std::string path = tmp / "settings.ini";
-    std::filesystem::create_directory(path);  // a folder where the file should be
-    SettingsStore store(path);
-    EXPECT_TRUE(store.LoadFailed());
-    store.Set("SetLog", "frmMainX", "1");
-    EXPECT_TRUE(store.Save());
-    EXPECT_TRUE(std::filesystem::is_directory(path + ".bad"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    const std::string head = "[SetLog]\nfrmMainX=1\n;";
+    WriteFile(path, head + std::string(65536 - head.size() - 1, 'x') + "\n");
+    EXPECT_EQ(SettingsStore(path).Get("SetLog", "frmMainX"), "1");
+    for (const uintmax_t size : {uintmax_t{65537}, uintmax_t{1} << 30}) {
+        std::filesystem::resize_file(path, size);
+        const auto start = std::chrono::steady_clock::now();
+        SettingsStore store(path);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << size;
+        EXPECT_TRUE(store.LoadFailed()) << size;
+        EXPECT_FALSE(store.LeftAlone()) << size;
+        EXPECT_EQ(store.Get("SetLog", "frmMainX"), std::nullopt) << size;
+        store.Set("SetLog", "frmMainX", "2");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(std::filesystem::file_size(path + ".bad"), size);
+        EXPECT_EQ(ReadFile(path), "[SetLog]\nfrmMainX = 2\n");
+        WriteFile(path, head);
+    }
 }
 
 TEST(SettingsStore, UnwritableFolderFailsAndKeepsValues) {
@@ -165,29 +270,32 @@ TEST(SettingsStore, UnwritableFolderFailsAndKeepsValues) {
     EXPECT_EQ(ReadFile(tmp / "plain"), "x");
 }
 
+// A full disk: the old file stays whole, and a damaged one is not set aside
+// before its successor is written, so some settings file is always there.
 TEST(SettingsStore, FailedWriteLeavesTheOldFileWhole) {
-    TempFolder tmp;
-    const std::string path = tmp / "settings.ini";
-    const std::string old = "[SetLog]\nfrmMainX=3495\n";
-    WriteFile(path, old);
-    // A file-size limit makes the temp file's write fail, root or not; the child
-    // process keeps the limit away from the rest of the tests.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{8, 8};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        SettingsStore store(path);
-        store.Set("SetLog", "frmMainY", std::string(200, '9'));
-        _exit(store.Save() ? 1 : 0);
+    for (const std::string old : {"[SetLog]\nfrmMainX=3495\n", "frmMainX 3495\n"}) {
+        TempFolder tmp;
+        const std::string path = tmp / "settings.ini";
+        WriteFile(path, old);
+        // A file-size limit makes the temp file's write fail, root or not; the child
+        // process keeps the limit away from the rest of the tests.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{8, 8};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            SettingsStore store(path);
+            store.Set("SetLog", "frmMainY", std::string(200, '9'));
+            _exit(store.Save() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "Save reported success past the size limit";
+        EXPECT_EQ(ReadFile(path), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1) << old;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "Save reported success past the size limit";
-    EXPECT_EQ(ReadFile(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1);
 }
 
 TEST(SettingsStore, SaveStoppedBeforeRenameLeavesTheOldFile) {

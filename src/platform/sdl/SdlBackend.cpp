@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,16 @@ sdl::CursorHandle PictureCursor(const gfx::Bitmap& picture, gfx::Point hotSpot, 
     sdl::SurfaceHandle surface(sdl::SurfaceOf(MagnifyBitmap(picture, s)));
     if (!surface) return {};
     return sdl::CursorHandle(SDL_CreateColorCursor(surface.get(), hotSpot.x * s, hotSpot.y * s));
+}
+
+// libwayland finds its socket through $XDG_RUNTIME_DIR unless it is handed a
+// socket or an absolute path; without them it cannot connect, and trying
+// prints its own complaint ahead of our message about the display.
+bool WaylandReachable() {
+    const char* socket = std::getenv("WAYLAND_SOCKET");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return (socket && *socket) || (display && *display == '/') || (runtime && *runtime == '/');
 }
 
 // A hang-up ends the game like SIGTERM: through SDL's own handler, which
@@ -99,6 +110,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     // as on the desktop the game was made for; quick presses on neighbouring
     // tiles are two presses.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
+    // Only a default: SDL_VIDEODRIVER in the environment still wins.
+    if (!WaylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Video and timer only here (audio is optional, see SdlSound); the joystick
     // subsystem would turn idle waits into polling.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlSound.h"
 
+#include "platform/sdl/SoundFile.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -26,8 +28,11 @@ SdlSound::~SdlSound() {
 Mix_Chunk* SdlSound::Load(const std::string& path) {
     auto it = cache_.find(path);
     if (it != cache_.end()) return it->second.get();
-    ChunkHandle chunk(Mix_LoadWAV(path.c_str()));
-    if (!chunk) return nullptr;  // not cached: the file may appear later
+    std::string bytes;
+    if (!ReadSoundFile(path, bytes)) return nullptr;  // not cached: the file may appear or shrink later
+    // The chunk holds converted samples of its own; the bytes can go.
+    ChunkHandle chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!chunk) return nullptr;
     return cache_.emplace(path, std::move(chunk)).first->second.get();
 }
 

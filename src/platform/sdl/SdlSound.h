@@ -1,9 +1,11 @@
 #pragma once
 // One-channel sound player over SDL2_mixer. Everything that can fail (no audio
-// device, missing or unreadable file) leaves it silent rather than reporting.
+// device, a missing, unreadable or oversized file) leaves it silent rather than
+// reporting, on the terminal as well.
 #include <map>
 #include <string>
 
+#include "platform/sdl/QuietAlsa.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -22,6 +24,7 @@ public:
 private:
     Mix_Chunk* Load(const std::string& path);
 
+    QuietAlsa quiet_;  // first in, last out: silent through the audio's close as well
     bool subsystem_ = false;
     bool open_ = false;
     std::map<std::string, ChunkHandle> cache_;
