@@ -106,6 +106,7 @@ def check_installed_run(stage, program):
         heard = s.read_until(lambda: os.path.exists(audio) and sound_bytes(), lambda n: n > silent + 1000, 10)
         expect(heard > silent + 1000, "a press plays hit.wav found in the installed share folder")
 
+        s.activate(wid)  # F1 must reach the game, not the root
         s.key("F1")
         s.poll(lambda: os.path.exists(opened), 10, "the help page to be opened")
         with open(opened) as f:
