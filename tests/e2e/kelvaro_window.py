@@ -7,7 +7,6 @@ from xharness import expect
 TITLE = "Kelvaro 1.0.5"
 BOARD = (4 + 8, 32 + 24)  # the board's top-left corner in the window
 EXIT = (664, 464, 80, 33)  # the exit button's place and size in the window
-QUESTION = "Kelvaro"  # the title of the program's questions
 
 
 def user_env(session):
@@ -29,17 +28,20 @@ def start(session, program, extra_env=None):
 
 def move_window(session, wid, x, y):
     """Moves the window and returns its new place once the program knows it. The move
-    reaches the program as an event, so the exit question opened by a click sent after
-    it shows the program has read that far (a repainted button would not: the pointer
-    arriving repaints it too). Escape answers No and the game goes on. The click is off
-    the button's centre, where a test's next click would make it a double click."""
+    reaches the program as an event, so a press on the exit button sent after it shows
+    the program has read that far; the pointer leaves the button before it lets go,
+    which cancels the press. The press is off the button's centre, where a test's
+    next click would make it a double click."""
     session.xdotool("windowmove", "--sync", wid, x, y)
     x, y = session.geometry(wid)[:2]
-    session.click(x + EXIT[0] + 8, y + EXIT[1] + 8)
-    box = session.find_window(QUESTION)
-    session.poll(lambda: session.focused() == box, 5, "the exit question to take the keyboard")
-    session.key("Escape")
-    session.poll(lambda: session.window_count(QUESTION) == 0, 5, "Escape to close the exit question")
+    button = (x + EXIT[0], y + EXIT[1], x + EXIT[0] + EXIT[2], y + EXIT[1] + EXIT[3])
+    session.move(button[0] + 8, button[1] + 8)
+    before = session.screenshot().crop(button).tobytes()
+    session.xdotool("mousedown", 1)
+    session.poll(lambda: session.screenshot().crop(button).tobytes() != before, 5,
+                 "the exit button to show a press made after the move")
+    session.move(*cell_centre(x, y, 1, 1))  # the empty ring: nothing there takes the press
+    session.xdotool("mouseup", 1)
     return x, y
 
 
@@ -94,7 +96,7 @@ def find_linkable_pair(shot, win_x, win_y):
 
 def answer_exit_yes(session, proc, wid, settings, x, y):
     """Answers the open exit question with Y and checks the saved position."""
-    box = session.find_window(QUESTION)
+    box = session.find_window("Kelvaro")
     expect(box != wid, "the exit question opens its own window")
     session.poll(lambda: session.focused() == box, 5, "the exit question to take the keyboard")
     session.key("y")
