@@ -38,7 +38,8 @@ test: build
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package, kelvaro_<version>_<arch>.deb in $(BUILD).
+# The Debian packages in $(BUILD): kelvaro_<version>_<arch>.deb, the game, and
+# kelvaro-buttons_<version>_<arch>.deb, the button gallery.
 package: build
 	cd $(BUILD) && cpack -G DEB
 

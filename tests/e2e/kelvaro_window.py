@@ -35,8 +35,12 @@ def move_window(session, wid, x, y):
     session.xdotool("windowmove", "--sync", wid, x, y)
     x, y = session.geometry(wid)[:2]
     button = (x + EXIT[0], y + EXIT[1], x + EXIT[0] + EXIT[2], y + EXIT[1] + EXIT[3])
+    away = session.screenshot().crop(button).tobytes()
     session.move(button[0] + 8, button[1] + 8)
-    before = session.screenshot().crop(button).tobytes()
+    # The pointer's arrival repaints the button too, a little later: taken before
+    # that, the press below would be "seen" in the hover look alone. Right after a
+    # message box the button may show no hover at all, hence no failure here.
+    before = session.read_until(lambda: session.screenshot().crop(button).tobytes(), lambda c: c != away, 1)
     session.xdotool("mousedown", 1)
     session.poll(lambda: session.screenshot().crop(button).tobytes() != before, 5,
                  "the exit button to show a press made after the move")

@@ -46,6 +46,7 @@ def box_keeps_the_keyboard(s, wid):
     expect("_NET_WM_WINDOW_TYPE_DIALOG" in props and "_NET_WM_STATE_MODAL" in props,
            "the box is a modal dialog: " + props.replace("\n", " | "))
     expect(hex(int(wid)) in props, "the box is transient for the main window")
+    s.poll(lambda: s.focused() == box, 5, "the box to take the keyboard")
     s.click(*kw.cell_centre(x, y, 1, 1))  # a press on the owner
     time.sleep(0.5)  # nothing shows the press was handled: a wrong focus change needs time to happen
     s.key("Return")

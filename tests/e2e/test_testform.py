@@ -56,7 +56,10 @@ def main():
         bx, by, bw, bh = s.geometry(box)
         cx, cy = bx + bw // 2, by + bh // 2
         expect(abs(cx - (x + 150)) <= 2 and abs(cy - (y + 100)) <= 2, "the box is centred on its owner")
+        # A key sent before the box holds the keyboard goes elsewhere.
+        s.poll(lambda: s.focused() == box, 5, "the box to take the keyboard")
         s.click(x + 90, y + 100)  # the owner takes no input while the box is open
+        s.poll(lambda: s.focused() == box, 5, "the box to keep the keyboard")
         s.key("y")
         expect(read_line(proc) == "answer yes", "Y answers the box")
         left = s.read_until(lambda: s.window_count("Kelvaro Question"), lambda n: n == 0, 5)

@@ -169,14 +169,17 @@ class XSession:
 
     def _start_xvfb(self):
         """Starts Xvfb on a display number of its choosing, which it writes to a pipe
-        once it takes connections."""
+        once it takes connections. -noreset: by default the server resets whenever its
+        last client leaves and refuses connections meanwhile, so a program started just
+        after another one ended (a test after the previous one, openbox after xprop)
+        could not open the display."""
         log_path = os.path.join(self.tmp, "Xvfb.log")
         r, w = os.pipe()
         try:
             with open(log_path, "wb") as log:
                 self.procs.append(subprocess.Popen(
                     ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.width}x{self.height}x24",
-                     "-nolisten", "tcp"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=log))
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=log))
         finally:
             os.close(w)
         said = b""

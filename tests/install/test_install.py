@@ -13,19 +13,27 @@ from xharness import XSession, expect  # noqa: E402
 
 APP_ID = "com.example.Kelvaro"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
-EXPECTED = sorted([
-    "usr/bin/kelvaro",
-    "usr/bin/kelvaro-buttons",
-    *[f"usr/share/kelvaro/{f}" for f in ("and.wav", "gameover.wav", "gamewin.wav", "help.html", "hit.wav")],
-    f"usr/share/applications/{APP_ID}.desktop",
-    f"usr/share/metainfo/{APP_ID}.metainfo.xml",
-    *[f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES],
-    "usr/share/man/man1/kelvaro-buttons.1.gz",
-    "usr/share/man/man6/kelvaro.6.gz",
-    "usr/share/doc/kelvaro/changelog.gz",
-    "usr/share/doc/kelvaro/copyright",
-    "usr/share/lintian/overrides/kelvaro",
-])
+# The files of each package; `cmake --install` lays out both.
+PACKAGES = {
+    "kelvaro": sorted([
+        "usr/bin/kelvaro",
+        *[f"usr/share/kelvaro/{f}" for f in ("and.wav", "gameover.wav", "gamewin.wav", "help.html", "hit.wav")],
+        f"usr/share/applications/{APP_ID}.desktop",
+        f"usr/share/metainfo/{APP_ID}.metainfo.xml",
+        *[f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES],
+        "usr/share/man/man6/kelvaro.6.gz",
+        "usr/share/doc/kelvaro/changelog.gz",
+        "usr/share/doc/kelvaro/copyright",
+        "usr/share/lintian/overrides/kelvaro",
+    ]),
+    "kelvaro-buttons": sorted([
+        "usr/bin/kelvaro-buttons",
+        "usr/share/man/man1/kelvaro-buttons.1.gz",
+        "usr/share/doc/kelvaro-buttons/changelog.gz",
+        "usr/share/doc/kelvaro-buttons/copyright",
+    ]),
+}
+EXPECTED = sorted(PACKAGES["kelvaro"] + PACKAGES["kelvaro-buttons"])
 
 
 def tree(root):
@@ -47,8 +55,8 @@ def run(argv, env=None):
     return subprocess.run(argv, capture_output=True, text=True, env=env, timeout=60)
 
 
-def check_tree_and_validators(stage):
-    expect(sorted(tree(stage)) == EXPECTED, "the install tree is exactly: " + ", ".join(sorted(tree(stage))))
+def check_tree_and_validators(stage, expected):
+    expect(sorted(tree(stage)) == expected, "the install tree is exactly: " + ", ".join(sorted(tree(stage))))
     r = run(["desktop-file-validate", f"{stage}/usr/share/applications/{APP_ID}.desktop"])
     expect(r.returncode == 0 and r.stdout + r.stderr == "", "desktop-file-validate is silent: " + r.stdout + r.stderr)
     r = run(["appstreamcli", "validate", "--no-net", "--explain", f"{stage}/usr/share/metainfo/{APP_ID}.metainfo.xml"])
@@ -98,6 +106,7 @@ def check_installed_run(stage, program):
         heard = s.read_until(lambda: os.path.exists(audio) and sound_bytes(), lambda n: n > silent + 1000, 10)
         expect(heard > silent + 1000, "a press plays hit.wav found in the installed share folder")
 
+        s.activate(wid)  # F1 must reach the game, not the root
         s.key("F1")
         s.poll(lambda: os.path.exists(opened), 10, "the help page to be opened")
         with open(opened) as f:
@@ -124,7 +133,8 @@ def main():
                            env=dict(os.environ, DESTDIR=stage))
         expect(r.returncode == 0, "cmake --install into a DESTDIR: " + r.stderr)
     program = os.path.join(stage, "usr/bin/kelvaro")
-    check_tree_and_validators(stage)
+    # Installed, the game's package is checked; the gallery's is the programmers'.
+    check_tree_and_validators(stage, PACKAGES["kelvaro"] if stage == "/" else EXPECTED)
     check_command_line(program)
     check_installed_run(stage, program)
 
