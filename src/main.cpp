@@ -23,6 +23,16 @@ constexpr const char* kUsage =
     "  --help     print this text and exit\n"
     "  --version  print the name and version and exit\n"
     "\n"
+    "Keys in the game:\n"
+    "  arrows, Home, End   move the board cursor (Tab reaches the board first)\n"
+    "  Space, Enter        press the tile under it; after a board, deal the next\n"
+    "  P, Pause            pause and resume\n"
+    "  H                   help move\n"
+    "  F2, Ctrl+N          restart the level (asks first)\n"
+    "  Ctrl+Q              exit (asks first)\n"
+    "  M                   sound off and on for this run\n"
+    "  F1                  help page\n"
+    "\n"
     "The window position is kept in $XDG_CONFIG_HOME/Kelvaro/settings.ini.\n";
 
 // Returns the exit status when the command line is all there is to do, -1 to play.

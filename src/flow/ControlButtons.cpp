@@ -28,7 +28,6 @@ void SetClock(game::GameWindow& w, bool on) {
 }  // namespace
 
 void XPButton1_Click(game::GameWindow& w) {
-    if (gameState.accepting) return;
     ui::MsgResult answer = ui::MessageBox(w.app, &w.frmMain, "你确定要重新载入游戏吗？", ui::MsgButtons::YesNo,
                                           ui::MsgIcon::Question, 1, w.app.Title());
     if (answer != ui::MsgResult::Yes) return;
@@ -38,13 +37,11 @@ void XPButton1_Click(game::GameWindow& w) {
 }
 
 void XPButton2_Click(game::GameWindow& w) {
-    if (gameState.accepting) return;
     PlayHitSound(w);
     TogglePause(w);
 }
 
 void XPButton5_Click(game::GameWindow& w) {
-    if (gameState.accepting) return;
     ui::Control& button = w.XPButton5;
     // Disabled for the whole help move: its link display processes clicks.
     button.SetEnabled(false);

@@ -1,7 +1,6 @@
 #pragma once
-// The side panel's game buttons. While a pair is being accepted (the link
-// display's wait) restart, pause, help and continue are refused: the click
-// has no effect at all, so nothing interleaves with the removal.
+// The side panel's game buttons. Clicks that arrive while a pair is being
+// accepted never get here (game/InputGate).
 
 namespace game { class GameWindow; }
 

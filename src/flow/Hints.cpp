@@ -37,7 +37,6 @@ void ScanPairs(game::GameWindow& w) {
 
 void UseHint(game::GameWindow& w) {
     if (!gameState.gameRunning || gameState.paused || gameState.hintsLeft <= 0) return;
-    if (gameState.accepting) return;
     gameState.linkFound = false;
     ScanPairs(w);
     game::ResetSearch();

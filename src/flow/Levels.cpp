@@ -73,7 +73,6 @@ void TimeUp(game::GameWindow& w) {
 }
 
 void Label4_Click(game::GameWindow& w) {
-    if (gameState.accepting) return;
     game::StartNewBoard(w);
 }
 

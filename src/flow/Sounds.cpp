@@ -1,5 +1,6 @@
 #include "flow/Sounds.h"
 
+#include "game/GameState.h"
 #include "game/GameWindow.h"
 #include "platform/ProgramFolder.h"
 #include "ui/App.h"
@@ -11,10 +12,13 @@ std::string SoundPath(game::GameWindow& w, const char* literal) { return platfor
 namespace {
 
 void Play(game::GameWindow& w, const char* literal) {
+    if (game::gameState.soundOff) return;
     w.app.Backend().PlaySound(SoundPath(w, literal));
 }
 
 }  // namespace
+
+void ToggleSound() { game::gameState.soundOff = !game::gameState.soundOff; }
 
 void PlayHitSound(game::GameWindow& w) { Play(w, "\\hit.wav"); }
 void PlayLinkSound(game::GameWindow& w) { Play(w, "\\and.wav"); }

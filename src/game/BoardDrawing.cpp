@@ -1,5 +1,6 @@
 #include "game/BoardDrawing.h"
 
+#include "game/BoardCursor.h"
 #include "game/Deal.h"
 #include "game/GameWindow.h"
 #include "game/GameState.h"
@@ -39,6 +40,7 @@ void StartNewBoard(GameWindow& w) {
     DrawGrid(w);
     w.Label4.SetEnabled(false);
     w.Label4.SetVisible(false);
+    ResetBoardCursor(w);
 }
 
 }  // namespace game

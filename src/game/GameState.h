@@ -39,6 +39,17 @@ using Board = BoardCell[kRows + 1][kCols + 1];
 
 constexpr uint32_t kRandomStart = 0x50A3E1u;
 
+// The keyboard's place on the board. Hidden until an arrow key shows it; a
+// mouse move hides it again.
+struct BoardCursor {
+    int16_t row = 2;
+    int16_t col = 2;
+    bool shown = false;
+    bool pressing = false;  // Space or Enter is down on the board
+    float mouseX = -1;      // where the last pointer move over the board was
+    float mouseY = -1;
+};
+
 struct GameState {
     int16_t level = 0;
     int16_t pairsRemoved = 0;
@@ -64,6 +75,9 @@ struct GameState {
     // time-up found then waits until the acceptance is over.
     bool accepting = false;
     bool timeUpHeld = false;
+    BoardCursor boardCursor{};
+    // Sound off for this run only (M); never stored.
+    bool soundOff = false;
     // The runtime generator's 24-bit state, not a game integer: the same start
     // at every run, never reseeded.
     uint32_t randomState = kRandomStart;

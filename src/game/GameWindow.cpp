@@ -6,6 +6,8 @@
 #include "flow/ControlButtons.h"
 #include "flow/Levels.h"
 #include "flow/LinkLine.h"
+#include "game/BoardCursor.h"
+#include "game/InputGate.h"
 #include "game/Selection.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
@@ -49,15 +51,28 @@ GameWindow::GameWindow(ui::App& app_, const Controls& c, const Pictures& picture
 
 void GameWindow::WireHandlers() {
     GameWindow& w = *this;
-    Picture1.MouseDown = [&w](int b, int s, float x, float y) { Picture1_MouseDown(w, b, s, x, y); };
-    Picture1.MouseMove = [&w](int b, int s, float x, float y) { Picture1_MouseMove(w, b, s, x, y); };
-    Picture1.MouseUp = [&w](int b, int s, float x, float y) { Picture1_MouseUp(w, b, s, x, y); };
+    // Every handler that acts on the game is admitted here and nowhere else.
+    Picture1.MouseDown = Admit([&w](int b, int s, float x, float y) {
+        PlaceBoardCursor(w, x, y);
+        Picture1_MouseDown(w, b, s, x, y);
+    });
+    Picture1.MouseUp = Admit([&w](int b, int s, float x, float y) { Picture1_MouseUp(w, b, s, x, y); });
+    Picture1.KeyDown = Admit([&w](int& key, int shift) { Picture1_KeyDown(w, key, shift); });
+    Picture1.KeyUp = Admit([&w](int& key, int shift) { Picture1_KeyUp(w, key, shift); });
+    Label4.Click = Admit([&w] { flow::Label4_Click(w); });
+    XPButton1.Click = Admit([&w] { flow::XPButton1_Click(w); });
+    XPButton2.Click = Admit([&w] { flow::XPButton2_Click(w); });
+    XPButton5.Click = Admit([&w] { flow::XPButton5_Click(w); });
+    // Pointer shape and the cursor's look only; these act on nothing.
+    Picture1.MouseMove = [&w](int b, int s, float x, float y) {
+        BoardMouseMoved(w, x, y);
+        Picture1_MouseMove(w, b, s, x, y);
+    };
+    Picture1.GotFocus = [&w] { InvalidateBoardCursor(w); };
+    Picture1.LostFocus = [&w] { InvalidateBoardCursor(w); };
+    Picture1.PaintOverlay = [&w](gfx::Canvas& canvas) { PaintBoardCursor(w, canvas); };
     Timer1.TimerEvent = flow::Timer1_Timer;
     Timer2.TimerEvent = [&w] { flow::ClockTick(w); };
-    Label4.Click = [&w] { flow::Label4_Click(w); };
-    XPButton1.Click = [&w] { flow::XPButton1_Click(w); };
-    XPButton2.Click = [&w] { flow::XPButton2_Click(w); };
-    XPButton5.Click = [&w] { flow::XPButton5_Click(w); };
 }
 
 }  // namespace game

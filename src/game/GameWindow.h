@@ -46,8 +46,8 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Attaches the game's handlers to the board, the timers, Label4 and the
-    // three game buttons.
+    // Attaches the game's handlers to the board (mouse, keys, the cursor's
+    // frame), the timers, Label4 and the three game buttons.
     void WireHandlers();
 
     ui::App& app;

@@ -21,9 +21,6 @@ int16_t CellIndexOf(float pixel) {
 
 void Picture1_MouseDown(GameWindow& w, int, int, float x, float y) {
     GameState& gs = gameState;
-    // A press during the link display would start a second search over the
-    // shared search data: it is dropped.
-    if (gs.accepting) return;
     int16_t row = CellIndexOf(y);
     int16_t col = CellIndexOf(x);
     if (row < 2 || row > 11 || col < 2 || col > 15) return;
@@ -49,7 +46,6 @@ void Picture1_MouseMove(GameWindow& w, int, int, float x, float y) {
 }
 
 void Picture1_MouseUp(GameWindow& w, int, int, float, float) {
-    if (gameState.accepting) return;
     if (gameState.paused) flow::XPButton2_Click(w);
     if (w.Label4.Visible() && w.Label4.Enabled()) flow::Label4_Click(w);
 }

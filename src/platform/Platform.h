@@ -25,8 +25,9 @@ enum ShiftBits : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 // Virtual-key codes used by the program.
 enum VirtualKey : int {
     kVkBack = 8, kVkTab = 9, kVkReturn = 13, kVkShift = 16, kVkControl = 17, kVkMenu = 18,
-    kVkEscape = 27, kVkSpace = 32, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40,
-    kVkF1 = 112,  // letters and digits are their upper-case ASCII codes
+    kVkPause = 19, kVkEscape = 27, kVkSpace = 32, kVkEnd = 35, kVkHome = 36,
+    kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40, kVkF1 = 112, kVkF2 = 113,
+    // letters and digits are their upper-case ASCII codes
 };
 
 enum class EventType {

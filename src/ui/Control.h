@@ -176,6 +176,9 @@ public:
     void SetTabStop(bool stop) { tabStop_ = stop; }
     // Whether the control can hold the keyboard focus at all (labels and images cannot).
     virtual bool CanGetFocus() const { return true; }
+    // Whether a mouse press on the control gives it the focus (a Tab stop that
+    // the mouse leaves alone answers false).
+    virtual bool FocusOnPress() const { return true; }
     // Gives this control the focus; false when it cannot take it now.
     bool SetFocus();
     bool HasFocus() const;

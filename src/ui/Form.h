@@ -53,6 +53,9 @@ public:
     std::function<void()> UnloadEvent;
     // F1 while the window is active, whatever control has the focus.
     std::function<void()> HelpRequested;
+    // Every other key-down, before Tab, access keys, Enter/Escape and the focused
+    // control see it; true means it was used and goes no further.
+    std::function<bool(int key, int shift)> KeyPreview;
     virtual void OnInitialize();
     virtual void OnLoad();
     virtual void OnResize();

@@ -86,7 +86,7 @@ void Form::HandleMouseDown(const platform::Event& e) {
     pressedButtons_ |= e.button;
     if (window_) app_.Backend().CaptureMouse(window_);
     if (!target->IsEffectivelyEnabled()) return;
-    if (target->CanGetFocus() && target->TabStop() && target != focus_) target->SetFocus();
+    if (target->CanGetFocus() && target->TabStop() && target->FocusOnPress() && target != focus_) target->SetFocus();
     if (target != pressed_ && target != capture_) return;  // removed by a focus handler
     gfx::Point p = LocalPoint(target, e.x, e.y);
     float x = target->ToOwnScale(p.x), y = target->ToOwnScale(p.y);
@@ -159,6 +159,10 @@ void Form::HandleKeyDown(const platform::Event& e) {
     bool letter = key < 128 && std::isalnum(key);
     if (key == platform::kVkF1 && HelpRequested) {
         HelpRequested();
+        return;
+    }
+    if (KeyPreview && KeyPreview(key, shift)) {
+        swallowChar_ = true;
         return;
     }
     if (key == platform::kVkTab && !(shift & (platform::kCtrlMask | platform::kAltMask))) {

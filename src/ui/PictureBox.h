@@ -10,8 +10,14 @@ namespace ui {
 class PictureBox : public SurfaceControl {
 public:
     explicit PictureBox(Control* container = nullptr, std::string name = {});
-    // A press on a picture box does not take the keyboard focus here.
-    bool CanGetFocus() const override { return false; }
+    // A picture box takes the focus only when made a keyboard stop, and a
+    // press on it never takes the focus.
+    bool CanGetFocus() const override { return keyboardStop_; }
+    bool FocusOnPress() const override { return false; }
+    void SetKeyboardStop(bool on) { keyboardStop_ = on; }
+
+private:
+    bool keyboardStop_ = false;
 };
 
 }  // namespace ui

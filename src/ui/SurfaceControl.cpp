@@ -94,7 +94,14 @@ gfx::Canvas& SurfaceControl::Canvas() {
 
 gfx::Colour SurfaceControl::Point(float x, float y) const { return surface_.GetPixel(Px(x), Px(y)); }
 
-void SurfaceControl::Paint(gfx::Canvas& canvas) { canvas.Blit(0, 0, surface_); }
+void SurfaceControl::Paint(gfx::Canvas& canvas) {
+    canvas.Blit(0, 0, surface_);
+    if (PaintOverlay) {
+        canvas.Save();
+        PaintOverlay(canvas);
+        canvas.Restore();
+    }
+}
 
 void SurfaceControl::SetBounds(const gfx::Rect& r) {
     if (r.Width() != surface_.Width() || r.Height() != surface_.Height()) ResizeSurface(r.Width(), r.Height());

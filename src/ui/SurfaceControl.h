@@ -2,6 +2,7 @@
 // A control with a persistent drawing surface (what is drawn stays until it is
 // drawn over or cleared): the base of PictureBox and Form. Drawing methods take
 // coordinates in the control's ScaleMode and mark what they touch as changed.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ public:
     // The surface itself, for reading pixels.
     const gfx::Bitmap& Surface() const { return surface_; }
     gfx::Colour Point(float x, float y) const;
+
+    // Drawn over the surface each time the control is composed and never kept
+    // in it (a marker that comes and goes without touching the drawing below).
+    // Whoever changes what it draws invalidates that area.
+    std::function<void(gfx::Canvas& canvas)> PaintOverlay;
 
     void Paint(gfx::Canvas& canvas) override;
     void SetBounds(const gfx::Rect& r) override;

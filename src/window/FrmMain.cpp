@@ -86,6 +86,9 @@ void FrmMain::CreateBoardArea() {
     Picture1->SetBackColor(kWhite);
     Picture1->SetForeColor(0);
     Picture1->SetPicture(LoadAssetPicture("board.png"));
+    // The first Tab stop, before the buttons; the mouse never gives it the focus.
+    Picture1->SetKeyboardStop(true);
+    Picture1->SetTabIndex(0);
     GiveHand(*Picture1);
 
     Picture3 = &Picture2->Add<ui::PictureBox>("Picture3");

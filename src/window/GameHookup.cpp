@@ -3,6 +3,7 @@
 #include "game/GameWindow.h"
 #include "window/Frame.h"
 #include "window/FrmMain.h"
+#include "window/GameKeys.h"
 #include "window/PictureStore.h"
 #include "window/Program.h"
 #include "window/SidePanel.h"
@@ -45,6 +46,7 @@ void HookUpMainWindow(Program& p) {
     WireFrameHandlers(p);
     WireSidePanelHandlers(p);
     f.HelpRequested = [&p] { ShowHelp(p); };
+    WireGameKeys(p);
 }
 
 }  // namespace window

@@ -79,6 +79,25 @@ TEST_F(ConcurrencyTest, RestartPauseHelpAndContinueAreRefused) {
     EXPECT_EQ(CountTiles(), 4);  // no new board was dealt
 }
 
+TEST_F(ConcurrencyTest, KeysDuringDisplayAreDroppedLikePresses) {
+    Main().Picture1->SetFocus();
+    gameState.boardCursor.shown = true;
+    queue = [this] {
+        boxes_.Answer(ui::MsgResult::Yes);
+        for (int vk : {int('P'), int('H'), int('M'), int(platform::kVkF2), int(platform::kVkDown), int(platform::kVkSpace)})
+            backend.Key(Win(), vk);
+        backend.Key(Win(), 'N', platform::kCtrlMask);
+    };
+    RemoveFirstPair();
+    ExpectFirstPairOnly();
+    EXPECT_TRUE(boxes_.log.empty());
+    EXPECT_FALSE(gameState.paused);
+    EXPECT_FALSE(gameState.soundOff);
+    EXPECT_EQ(gameState.hintsLeft, 10);
+    EXPECT_EQ(gameState.boardCursor.row, 2);
+    EXPECT_EQ(gameState.rowA, 1);
+}
+
 TEST_F(ConcurrencyTest, TimeUpDuringDisplayWaitsForTheRemoval) {
     gameState.timeLeft = 0;
     Main().Timer2->SetInterval(100);  // ticks come during the 400 ms wait

@@ -42,8 +42,9 @@ ZH = """
 <h3>暂停</h3>
 <p>点击“暂停”隐藏棋盘并停止计时；再点击“开始”或点击棋盘继续。“重新载入”在当前等级重新发一盘牌。</p>
 <h3>按键</h3>
-<p><kbd>F1</kbd> 打开本说明；<kbd>Tab</kbd> / <kbd>Shift</kbd>+<kbd>Tab</kbd> 在右侧按钮之间移动；
-<kbd>空格</kbd> 按下当前按钮。按住标题栏可以拖动窗口。</p>
+<p>不用鼠标也能玩完整个游戏：</p>
+{keys_zh}
+<p>按住标题栏可以拖动窗口。</p>
 </section>
 """
 
@@ -73,10 +74,41 @@ button is how many help moves this board has left.</p>
 <p>&ldquo;暂停&rdquo; (pause) hides the board and stops the clock; click &ldquo;开始&rdquo; (start) or the board
 to go on. &ldquo;重新载入&rdquo; (restart) deals a new board at the current level.</p>
 <h3>Keys</h3>
-<p><kbd>F1</kbd> opens this page; <kbd>Tab</kbd> and <kbd>Shift</kbd>+<kbd>Tab</kbd> move between the
-buttons on the right; <kbd>Space</kbd> presses the focused button. Drag the title bar to move the window.</p>
+<p>The whole game can be played from the keyboard:</p>
+{keys_en}
+<p>Drag the title bar to move the window.</p>
 </section>
 """
+
+
+# (keys, what they do in Chinese, in English)
+KEYS = [
+    ("<kbd>Tab</kbd> / <kbd>Shift</kbd>+<kbd>Tab</kbd>",
+     "在棋盘（第一站）和右侧按钮之间移动",
+     "move between the board (the first stop) and the buttons"),
+    ("<kbd>&larr;</kbd> <kbd>&uarr;</kbd> <kbd>&rarr;</kbd> <kbd>&darr;</kbd> <kbd>Home</kbd> <kbd>End</kbd>",
+     "移动棋盘上的光标框，Home / End 到本行第一列 / 最后一列。第一次按方向键时光标框出现在左上角的牌上；"
+     "在按钮上按方向键回到棋盘；移动鼠标会隐藏光标框，直到再按方向键",
+     "move the board cursor one cell, Home / End to the first / last column of the row. The first arrow key "
+     "shows it on the top-left tile; on a button, an arrow key goes back to the board; moving the mouse hides "
+     "it until the next arrow key"),
+    ("<kbd>空格</kbd> <kbd>Enter</kbd>",
+     "按下光标框里的牌，和鼠标点击一样；一盘结束后发下一盘",
+     "press the tile in the cursor, as a click would; after a board has ended, deal the next one"),
+    ("<kbd>P</kbd> <kbd>Pause</kbd>", "暂停 / 继续", "pause / resume"),
+    ("<kbd>H</kbd>", "求助", "help move"),
+    ("<kbd>F2</kbd> <kbd>Ctrl</kbd>+<kbd>N</kbd>", "重新载入（先询问）", "restart the level (asks first)"),
+    ("<kbd>Ctrl</kbd>+<kbd>Q</kbd>", "退出（先询问）", "exit (asks first)"),
+    ("<kbd>M</kbd>", "本次运行关闭 / 打开声音；关闭时“第”字左边显示一个打叉的喇叭",
+     "sound off / on for this run; a crossed-out loudspeaker left of the level shows while it is off"),
+    ("<kbd>F1</kbd>", "打开本说明", "open this page"),
+]
+
+
+def _keys(column, head):
+    rows = "".join("<tr><td>%s</td><td style=\"text-align: left\">%s</td></tr>" % (k[0], k[column])
+                   for k in KEYS)
+    return "<table><tr>%s</tr>%s</table>" % ("".join("<th>%s</th>" % h for h in head), rows)
 
 
 def _table(head):
@@ -86,7 +118,9 @@ def _table(head):
 
 def make_help():
     zh = ZH.replace("{table_zh}", _table(("关", "每个时间单位（秒）", "求助次数")))
+    zh = zh.replace("{keys_zh}", _keys(1, ("按键", "作用")))
     en = EN.replace("{table_en}", _table(("Level", "Seconds per time unit", "Help moves")))
+    en = en.replace("{keys_en}", _keys(2, ("Keys", "What they do")))
     return ("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<title>Kelvaro 帮助 / Help</title>\n<style>%s</style>\n</head>\n<body>\n"
             "<header><h1>Kelvaro</h1><p>动物图块配对游戏 &middot; "

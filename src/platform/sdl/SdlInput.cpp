@@ -23,8 +23,9 @@ int VirtualKeyOf(SDL_Keycode key) {
         case SDLK_SPACE: return kVkSpace;
         case SDLK_PAGEUP: return 33;
         case SDLK_PAGEDOWN: return 34;
-        case SDLK_END: return 35;
-        case SDLK_HOME: return 36;
+        case SDLK_END: return kVkEnd;
+        case SDLK_HOME: return kVkHome;
+        case SDLK_PAUSE: return kVkPause;
         case SDLK_LEFT: return kVkLeft;
         case SDLK_UP: return kVkUp;
         case SDLK_RIGHT: return kVkRight;
