@@ -13,6 +13,7 @@
 #include "game/GameWindow.h"
 #include "game/GameState.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/LinkOracle.h"
 #include "ui/App.h"
 #include "ui/Form.h"
 #include "window/FrmMain.h"
@@ -203,35 +204,6 @@ private:
         script_.push_back(e);
     }
 
-    // Whether two tiles join through empty cells with at most two bends
-    // (the monkey's own search, so that it can aim at pairs that go).
-    static bool Linkable(gfx::Point a, gfx::Point b) {
-        const auto& board = game::gameState.board;
-        constexpr int dr[4] = {0, 1, 0, -1}, dc[4] = {1, 0, -1, 0};
-        int best[13][17][4];
-        for (auto& row : best)
-            for (auto& cell : row)
-                for (int& d : cell) d = 99;
-        std::deque<std::array<int, 4>> todo;  // row, col, dir, bends
-        for (int d = 0; d < 4; ++d) todo.push_back({a.y, a.x, d, 0});
-        while (!todo.empty()) {
-            auto [r, c, d, bends] = todo.front();
-            todo.pop_front();
-            const int nr = r + dr[d], nc = c + dc[d];
-            if (nr < 1 || nr > game::kRows || nc < 1 || nc > game::kCols) continue;
-            if (nr == b.y && nc == b.x) return true;
-            if (board[nr][nc].state == 1 || best[nr][nc][d] <= bends) continue;
-            best[nr][nc][d] = bends;
-            for (int nd = 0; nd < 4; ++nd)
-                if (nd == d) {
-                    todo.push_front({nr, nc, nd, bends});
-                } else if (bends < 2 && (nd + 2) % 4 != d) {
-                    todo.push_back({nr, nc, nd, bends + 1});
-                }
-        }
-        return false;
-    }
-
     // Presses on two tiles that link, when the monkey finds such a pair quickly.
     bool PlanPair(WindowId w) {
         const auto& board = game::gameState.board;
@@ -242,7 +214,7 @@ private:
                 for (int c = 2; c <= 15; ++c) {
                     const gfx::Point y{c, r};
                     if (y == x || board[r][c].state != 1 || board[r][c].face != board[x.y][x.x].face) continue;
-                    if (!Linkable(x, y)) continue;
+                    if (!kelvaro_test::LinkableCells(x.y, x.x, y.y, y.x)) continue;
                     const gfx::Point px = CellPoint(x), py = CellPoint(y);
                     Click(w, px.x, px.y);
                     Click(w, py.x, py.y);

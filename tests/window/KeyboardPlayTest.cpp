@@ -1,7 +1,5 @@
 // The whole game from the keyboard alone, on the real main window: a level
 // cleared with arrow keys and Space, the action keys, and the cursor's frame.
-#include <array>
-#include <deque>
 #include <optional>
 #include <utility>
 
@@ -9,6 +7,7 @@
 #include "game/BoardDrawing.h"
 #include "game/GameWindow.h"
 #include "gfx/Image.h"
+#include "support/LinkOracle.h"
 #include "support/ProgramFixture.h"
 #include "window/SoundOffMark.h"
 
@@ -18,39 +17,13 @@ namespace {
 using platform::kCtrlMask;
 using Cell = std::pair<int, int>;  // row, column
 
-// Whether two tiles join through empty cells with at most two bends (the
-// test's own search, so that it aims only at pairs that go).
-bool Linkable(Cell a, Cell b) {
-    const auto& board = game::gameState.board;
-    constexpr int dr[4] = {0, 1, 0, -1}, dc[4] = {1, 0, -1, 0};
-    int best[13][17][4];
-    for (auto& row : best)
-        for (auto& cell : row)
-            for (int& d : cell) d = 99;
-    std::deque<std::array<int, 4>> todo;  // row, col, dir, bends
-    for (int d = 0; d < 4; ++d) todo.push_back({a.first, a.second, d, 0});
-    while (!todo.empty()) {
-        auto [r, c, d, bends] = todo.front();
-        todo.pop_front();
-        const int nr = r + dr[d], nc = c + dc[d];
-        if (nr < 1 || nr > game::kRows || nc < 1 || nc > game::kCols) continue;
-        if (Cell{nr, nc} == b) return true;
-        if (board[nr][nc].state == 1 || best[nr][nc][d] <= bends) continue;
-        best[nr][nc][d] = bends;
-        for (int nd = 0; nd < 4; ++nd)
-            if (nd == d) todo.push_front({nr, nc, nd, bends});
-            else if (bends < 2 && (nd + 2) % 4 != d) todo.push_back({nr, nc, nd, bends + 1});
-    }
-    return false;
-}
-
 std::optional<std::pair<Cell, Cell>> FindPair() {
     const auto& board = game::gameState.board;
     for (int p = 1; p <= 140; ++p)
         for (int q = p + 1; q <= 140; ++q) {
             Cell a{game::PositionRow(p), game::PositionCol(p)}, b{game::PositionRow(q), game::PositionCol(q)};
             const auto &ta = board[a.first][a.second], &tb = board[b.first][b.second];
-            if (ta.state == 1 && tb.state == 1 && ta.face == tb.face && Linkable(a, b)) return std::make_pair(a, b);
+            if (ta.state == 1 && tb.state == 1 && ta.face == tb.face && LinkableCells(a.first, a.second, b.first, b.second)) return std::make_pair(a, b);
         }
     return std::nullopt;
 }
