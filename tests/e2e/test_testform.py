@@ -59,6 +59,9 @@ def main():
         # A key sent before the box holds the keyboard goes elsewhere.
         s.poll(lambda: s.focused() == box, 5, "the box to take the keyboard")
         s.click(x + 90, y + 100)  # the owner takes no input while the box is open
+        # The window manager may hand the owner the keyboard for a moment before the
+        # program gives it back; nothing shows the press was handled, so time must pass.
+        time.sleep(0.5)
         s.poll(lambda: s.focused() == box, 5, "the box to keep the keyboard")
         s.key("y")
         expect(read_line(proc) == "answer yes", "Y answers the box")
