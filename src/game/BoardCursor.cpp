@@ -111,7 +111,7 @@ void ResetBoardCursor(GameWindow& w) {
 
 void PlaceBoardCursor(GameWindow& w, float x, float y) {
     int16_t row = CellIndexOf(y), col = CellIndexOf(x);
-    if (row < 2 || row > 11 || col < 2 || col > 15) return;
+    if (!IsTileCell(row, col)) return;
     MoveTo(w, row, col);
 }
 

@@ -23,7 +23,7 @@ void Picture1_MouseDown(GameWindow& w, int, int, float x, float y) {
     GameState& gs = gameState;
     int16_t row = CellIndexOf(y);
     int16_t col = CellIndexOf(x);
-    if (row < 2 || row > 11 || col < 2 || col > 15) return;
+    if (!IsTileCell(row, col)) return;
     if (gs.board[row][col].state == 0 || !gs.gameRunning || gs.paused || gs.boardFinished) return;
     gs.rowB = gs.rowA;
     gs.colB = gs.colA;

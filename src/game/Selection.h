@@ -12,6 +12,8 @@ constexpr int kPointerCustom = 99;
 
 // A board pixel position to its row or column: rounded half to even, then / 40 + 1.
 int16_t CellIndexOf(float pixel);
+// Whether a row and column name one of the 10 x 14 tiles (not the empty ring).
+constexpr bool IsTileCell(int16_t row, int16_t col) { return row >= 2 && row <= 11 && col >= 2 && col <= 15; }
 
 void Picture1_MouseDown(GameWindow& w, int button, int shift, float x, float y);
 void Picture1_MouseMove(GameWindow& w, int button, int shift, float x, float y);

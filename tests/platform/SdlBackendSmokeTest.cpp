@@ -54,6 +54,17 @@ protected:
             if (backend->WaitEvent(e, 50) && e.type == type && e.window == w) return true;
         return false;
     }
+    // A small window of ours and its X11 side.
+    WindowId SmallWindow(SDL_SysWMinfo& info) {
+        WindowSpec spec;
+        spec.title = "Kelvaro smoke";
+        spec.width = 16;
+        spec.height = 16;
+        const WindowId w = backend->CreateWindow(spec);
+        SDL_VERSION(&info.version);
+        EXPECT_EQ(SDL_GetWindowWMInfo(SDL_GetWindowFromID(w), &info), SDL_TRUE);
+        return w;
+    }
     std::unique_ptr<SdlBackend> backend;
 };
 
@@ -101,14 +112,9 @@ TEST_F(SdlSmoke, ShownWindowIsShapedAndPresents) {
 // An X error on a window that is already gone (SDL can cause one when it wakes
 // its loop) is logged and ignored: Xlib's default handler would exit().
 TEST_F(SdlSmoke, XErrorOnAGoneWindowIsLoggedAndIgnored) {
-    WindowSpec spec;
-    spec.title = "Kelvaro smoke";
-    spec.width = 16;
-    spec.height = 16;
-    const WindowId w = backend->CreateWindow(spec);
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_EQ(SDL_GetWindowWMInfo(SDL_GetWindowFromID(w), &info), SDL_TRUE);
+    const WindowId w = SmallWindow(info);
+    ASSERT_FALSE(HasFailure());
     Display* display = info.info.x11.display;
     XEvent ev{};
     ev.xclient.type = ClientMessage;
@@ -126,15 +132,10 @@ TEST_F(SdlSmoke, XErrorOnAGoneWindowIsLoggedAndIgnored) {
 // that is not one of ours, or names another process or a gone window, is refused
 // quietly, and a message of ours with another version is not a request.
 TEST_F(SdlSmoke, ActivationRequestReachesOnlyTheWindowItNames) {
-    WindowSpec spec;
-    spec.title = "Kelvaro smoke";
-    spec.width = 16;
-    spec.height = 16;
-    const WindowId w = backend->CreateWindow(spec);
-    backend->ShowWindow(w);
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_EQ(SDL_GetWindowWMInfo(SDL_GetWindowFromID(w), &info), SDL_TRUE);
+    const WindowId w = SmallWindow(info);
+    ASSERT_FALSE(HasFailure());
+    backend->ShowWindow(w);
     const std::string pid = std::to_string(getpid());
     const std::string xid = std::to_string(info.info.x11.window);
     const std::string address = backend->AcceptActivation(w);
