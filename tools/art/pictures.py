@@ -1,10 +1,10 @@
-"""Picture-store artwork: time bar, pause picture, banners and link segments."""
+"""Picture-store artwork: time bar, pause picture and banners in each language, link segments."""
 import os
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from art.common import (LINK_RGB, cjk_font, draw_centered_text, sans_bold, save_png,
-                        vertical_gradient)
+from art.common import LINK_RGB, draw_centered_text, save_png, text_size, vertical_gradient
+from art.languages import LANGUAGES
 
 TIMEBAR_SIZE = (450, 10)
 PAUSE_SIZE = (195, 146)
@@ -20,7 +20,39 @@ def make_timebar():
     return vertical_gradient(TIMEBAR_SIZE[0], TIMEBAR_SIZE[1], stops)
 
 
-def make_pause():
+# The pause picture's lines, in pixels of the finished picture: the title's centre, the
+# action line's (arrow, gap, words) centre, and the room the words may take.
+PAUSE_TITLE_Y = 64
+PAUSE_ACTION_Y = 112
+PAUSE_ARROW = 11
+PAUSE_ARROW_GAP = 11.5
+PAUSE_ACTION_DX = -2.25  # the line leans a little left of the title, as first drawn
+PAUSE_TEXT_W = 167 - PAUSE_ARROW - PAUSE_ARROW_GAP
+PAUSE_TITLE_W = 167
+BANNER_TEXT_W = 322
+BANNER_TEXT_H = 38
+
+
+def _fitted(lettering, width, height=None, draw=None):
+    """The font, outline and spacing (supersampled) at the largest size up to the lettering's
+    own at which its words, outline and spacing included, fit width x height."""
+    draw = draw or ImageDraw.Draw(Image.new("L", (1, 1)))
+    for size in range(lettering.size, 5, -1):
+        scale = size / lettering.size
+        font = lettering.font(size * S)
+        stroke = int(lettering.stroke * scale * S)
+        spacing = lettering.spacing * scale * S
+        w, h, _, _ = text_size(draw, lettering.words, font, stroke)
+        if spacing:
+            w = sum(draw.textlength(ch, font=font) for ch in lettering.words) \
+                + spacing * (len(lettering.words) - 1) + 2 * stroke
+        if w <= width * S and (height is None or h <= height * S):
+            return font, stroke, spacing
+    raise ValueError("%r does not fit %s x %s" % (lettering.words, width, height))
+
+
+def make_pause(lettering):
+    title, action = lettering
     w, h = PAUSE_SIZE
     big = Image.new("RGB", (w * S, h * S), (255, 255, 255))
     panel = vertical_gradient(w * S - 8 * S, h * S - 8 * S,
@@ -42,26 +74,33 @@ def make_pause():
     for dx in (-9, 3):
         draw.rounded_rectangle((cx + dx * S, 14 * S, cx + (dx + 6) * S, 34 * S),
                                radius=2 * S, fill=(60, 100, 180))
-    draw_centered_text(draw, (cx, 64 * S), "游戏暂停", cjk_font(32 * S), (200, 30, 30),
-                       stroke=S, stroke_fill=(200, 30, 30))
+    font, stroke, _ = _fitted(title, PAUSE_TITLE_W, draw=draw)
+    draw_centered_text(draw, (cx, PAUSE_TITLE_Y * S), title.words, font, (200, 30, 30),
+                       stroke=stroke, stroke_fill=(200, 30, 30))
     draw.line((24 * S, 88 * S, w * S - 30 * S, 88 * S), fill=(140, 170, 220), width=S)
-    draw_centered_text(draw, (cx + 9 * S, 112 * S), "点击开始", cjk_font(21 * S), (30, 60, 140),
-                       stroke=S // 2, stroke_fill=(30, 60, 140))
-    tx, ty = cx - 56 * S, 112 * S
-    draw.polygon([(tx, ty - 7 * S), (tx + 11 * S, ty), (tx, ty + 7 * S)], fill=(40, 150, 70))
+    font, stroke, _ = _fitted(action, PAUSE_TEXT_W, draw=draw)
+    text_w = text_size(draw, action.words, font, stroke)[0]
+    tx = cx + PAUSE_ACTION_DX * S - ((PAUSE_ARROW + PAUSE_ARROW_GAP) * S + text_w) / 2
+    ty = PAUSE_ACTION_Y * S
+    draw_centered_text(draw, (tx + (PAUSE_ARROW + PAUSE_ARROW_GAP) * S + text_w / 2, ty),
+                       action.words, font, (30, 60, 140), stroke=stroke, stroke_fill=(30, 60, 140))
+    draw.polygon([(tx, ty - 7 * S), (tx + PAUSE_ARROW * S, ty), (tx, ty + 7 * S)],
+                 fill=(40, 150, 70))
     return big.resize(PAUSE_SIZE, Image.LANCZOS)
 
 
-def _banner(text, font, stroke, spacing=0):
+def make_banner(lettering):
     w, h = BANNER_SIZE
+    font, stroke, spacing = _fitted(lettering, BANNER_TEXT_W, BANNER_TEXT_H)
     big = Image.new("RGB", (w * S, h * S), (255, 255, 255))
     centre = (w * S // 2, h * S // 2)
     layer = Image.new("L", big.size, 0)
     ldraw = ImageDraw.Draw(layer)
     if spacing:
-        _spaced_text(ldraw, centre, text, font, spacing, stroke)
+        _spaced_text(ldraw, centre, lettering.words, font, spacing, stroke)
     else:
-        draw_centered_text(ldraw, centre, text, font, 255, stroke=stroke, stroke_fill=255)
+        draw_centered_text(ldraw, centre, lettering.words, font, 255, stroke=stroke,
+                           stroke_fill=255)
     layer = _centre_ink(layer)
     shadow = layer.filter(ImageFilter.GaussianBlur(3 * S)).point(lambda a: a * 70 // 255)
     big.paste((120, 0, 0), (2 * S, 2 * S), shadow)
@@ -90,14 +129,6 @@ def _spaced_text(draw, centre, text, font, spacing, stroke):
         x += cw + spacing
 
 
-def make_gameover():
-    return _banner("GAME OVER", sans_bold(32 * S), 0, spacing=6 * S)
-
-
-def make_win():
-    return _banner("恭喜过关！", cjk_font(34 * S), S + S // 2, spacing=8 * S)
-
-
 def make_keyed():
     """A 32x32 bitmap on a magenta key colour (its top-left pixel): a green leaf with a dark vein."""
     img = Image.new("RGB", (32, 32), (255, 0, 255))
@@ -112,8 +143,10 @@ def make_keyed():
 def write_pictures(out_dir):
     save_png(make_keyed(), os.path.join(out_dir, "keyed.png"))
     save_png(make_timebar(), os.path.join(out_dir, "timebar.png"))
-    save_png(make_pause(), os.path.join(out_dir, "pause.png"))
-    save_png(make_gameover(), os.path.join(out_dir, "gameover.png"))
-    save_png(make_win(), os.path.join(out_dir, "win.png"))
+    for language in LANGUAGES.values():
+        folder = os.path.join(out_dir, language["folder"])
+        save_png(make_pause(language["pause"]), os.path.join(folder, "pause.png"))
+        save_png(make_banner(language["gameover"]), os.path.join(folder, "gameover.png"))
+        save_png(make_banner(language["win"]), os.path.join(folder, "win.png"))
     for i, size in enumerate(LINK_SIZES):
         save_png(Image.new("RGB", size, LINK_RGB), os.path.join(out_dir, "link%d.png" % i))
