@@ -74,7 +74,7 @@ TEXTS = {
     "en": {
         "lang": "en",
         "help": "Help",
-        "tagline": "animal tile matching",
+        "tagline": "animal tile matching game",
         "heading": "How to play",
         "rules": ("The rules", """<p>The board holds 140 animal tiles in 10 rows and 14 columns, 25 different faces. Click two tiles that
 show the <span class="key">same</span> animal. If they can be joined by a line that runs only
