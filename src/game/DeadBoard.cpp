@@ -1,18 +1,13 @@
-#include "flow/Hints.h"
+#include "game/DeadBoard.h"
 
-#include <string>
-
-#include "flow/Levels.h"
-#include "game/BoardDrawing.h"
 #include "game/Deal.h"
+#include "game/GameHost.h"
 #include "game/GameState.h"
 #include "game/LinkSearch.h"
 
-namespace flow {
+namespace game {
 
-using game::gameState;
-
-void ScanPairs(game::GameWindow& w) {
+void ScanPairs(GameHost& host) {
     auto& b = gameState.board;
     // Bounds include the empty ring row and column; partners in A's own row
     // are tried from column 1, so a pair in one row is probed from either end.
@@ -27,7 +22,7 @@ void ScanPairs(game::GameWindow& w) {
                     if (b[r2][c2].face != b[r1][c1].face) continue;
                     gameState.rowB = r2;
                     gameState.colB = c2;
-                    game::ProbeLink(w, r1, c1);
+                    ProbeLink(host, r1, c1);
                     if (gameState.linkFound) return;
                 }
             }
@@ -35,35 +30,23 @@ void ScanPairs(game::GameWindow& w) {
     }
 }
 
-void UseHint(game::GameWindow& w) {
-    if (!gameState.gameRunning || gameState.paused || gameState.hintsLeft <= 0) return;
-    gameState.linkFound = false;
-    ScanPairs(w);
-    game::ResetSearch();
-    --gameState.hintsLeft;
-    SetHintCaption(w);
-    // A help move that cleared the board leaves its banner: an ended board
-    // is neither reshuffled nor redrawn.
-    if (gameState.gameRunning) CheckDeadBoard(w);
-}
-
-void CheckDeadBoard(game::GameWindow& w) {
+void CheckDeadBoard(GameHost& host) {
     gameState.linkFound = false;
     int16_t rowA = gameState.rowA, colA = gameState.colA;
     int16_t rowB = gameState.rowB, colB = gameState.colB;
     gameState.removeOnLink = false;
-    ScanPairs(w);
+    ScanPairs(host);
     if (gameState.linkFound) {
         gameState.removeOnLink = true;
-        game::ResetSearch();
+        ResetSearch();
         gameState.rowA = rowA;
         gameState.colA = colA;
         gameState.rowB = rowB;
         gameState.colB = colB;
         return;
     }
-    game::ResetSearch();
-    ReshuffleBoard(w);
+    ResetSearch();
+    ReshuffleBoard(host);
     // A and B are left on the last probed pair, and A may now be an empty cell
     // with its old face: nothing stays selected after a reshuffle.
     gameState.rowA = gameState.colA = 1;
@@ -71,7 +54,7 @@ void CheckDeadBoard(game::GameWindow& w) {
     gameState.removeOnLink = true;
 }
 
-void ReshuffleBoard(game::GameWindow& w) {
+void ReshuffleBoard(GameHost& host) {
     int16_t count[27] = {};
     int16_t tiles = 0;
     auto& b = gameState.board;
@@ -83,23 +66,23 @@ void ReshuffleBoard(game::GameWindow& w) {
             b[row][col].state = 0;
         }
     }
-    int16_t order[game::kFieldCells + 1];
-    game::MakePermutation(w, order);
+    int16_t order[kFieldCells + 1];
+    MakePermutation(host, order);
     int16_t f = 1;
     // Faces go out in ascending order along the shuffled positions.
     for (int16_t k = 1; k <= tiles; ++k) {
         int16_t p = order[k];
-        int16_t row = game::PositionRow(p);
-        int16_t col = game::PositionCol(p);
-        game::BoardCell& cell = b[row][col];
-        cell.x = static_cast<int16_t>(col * game::kCellPixels);
-        cell.y = static_cast<int16_t>(row * game::kCellPixels);
+        int16_t row = PositionRow(p);
+        int16_t col = PositionCol(p);
+        BoardCell& cell = b[row][col];
+        cell.x = static_cast<int16_t>(col * kCellPixels);
+        cell.y = static_cast<int16_t>(row * kCellPixels);
         cell.state = 1;
         while (count[f] == 0 && f < 26) ++f;
         cell.face = f;
         --count[f];
     }
-    game::RedrawBoard(w);
+    host.RedrawBoard();
 }
 
-}  // namespace flow
+}  // namespace game

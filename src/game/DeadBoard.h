@@ -1,15 +1,15 @@
 #pragma once
-// Help moves and dead boards, both driven by one scan of candidate pairs.
+// The scan of candidate pairs that help moves and the dead-board check share,
+// and the reshuffle of a board on which nothing links any more.
 #include <cstdint>
 
-namespace game { class GameWindow; }
+namespace game { class GameHost; }
 
-namespace flow {
+namespace game {
 
 // Probes every same-face pair in scan order until the search accepts one.
-void ScanPairs(game::GameWindow& w);
-void UseHint(game::GameWindow& w);
-void CheckDeadBoard(game::GameWindow& w);
-void ReshuffleBoard(game::GameWindow& w);
+void ScanPairs(GameHost& host);
+void CheckDeadBoard(GameHost& host);
+void ReshuffleBoard(GameHost& host);
 
-}  // namespace flow
+}  // namespace game
