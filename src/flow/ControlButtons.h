@@ -1,6 +1,6 @@
 #pragma once
 // The side panel's game buttons. Clicks that arrive while a pair is being
-// accepted never get here (game/InputGate).
+// accepted never get here (flow/InputGate).
 
 namespace flow { class GameWindow; }
 
