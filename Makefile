@@ -9,7 +9,7 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=$(WERROR)
 PREFIX     ?= /usr/local
 
 .PHONY: all deps configure build run run-buttons test test-sanitize bench install package artwork artwork-sheet clean \
-        monkey fuzz leak-check
+        monkey fuzz leak-check replay-update
 
 all: build
 
@@ -55,6 +55,11 @@ SEED   ?= 1
 monkey: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kelvaro_monkey
 	$(BUILD)/tests/monkey/kelvaro_monkey $(EVENTS) $(SEED)
+
+# Records the replayed runs afresh (tests/replay/expected/) after a change of behaviour that is meant.
+replay-update: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kelvaro_replay_tests
+	KELVARO_REPLAY_UPDATE=1 $(BUILD)/tests/replay/kelvaro_replay_tests
 
 # libFuzzer targets (clang, ASan+UBSan), each run for SECONDS from tests/fuzz/corpus/<name>.
 # New inputs go to build-fuzz/corpus/; the kept corpus changes only by hand.

@@ -10,12 +10,12 @@
 #include <string>
 #include <memory>
 
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 #include "game/Deal.h"
-#include "game/GameWindow.h"
+#include "flow/GameWindow.h"
 #include "game/GameState.h"
 #include "game/LinkSearch.h"
-#include "game/Selection.h"
+#include "flow/Selection.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlPixels.h"
 #include "ui/Timer.h"
@@ -26,6 +26,7 @@
 namespace {
 
 using namespace game;
+using namespace flow;
 
 // The real program on the headless backend, as main builds it, with a
 // settings file and a lock in a temporary folder.
@@ -45,7 +46,7 @@ struct Harness {
         std::filesystem::remove_all(dir, ec);
     }
 
-    GameWindow& W() { return *program.game; }
+    flow::GameWindow& W() { return *program.game; }
     window::FrmMain& Form() { return *program.frmMain; }
     void Press(int row, int col) {
         Picture1_MouseDown(W(), 1, 0, static_cast<float>((col - 1) * 40 + 20), static_cast<float>((row - 1) * 40 + 20));

@@ -1,7 +1,7 @@
 #include "flow/Clock.h"
 
 #include "flow/Levels.h"
-#include "game/GameWindow.h"
+#include "flow/GameWindow.h"
 #include "game/GameState.h"
 #include "ui/PictureBox.h"
 #include "ui/Timer.h"
@@ -12,21 +12,21 @@ using game::gameState;
 
 namespace {
 
-void PaintBarAt(game::GameWindow& w, int x) {
+void PaintBarAt(GameWindow& w, int x) {
     w.Picture3.PaintPicture(w.TimeBar(), static_cast<float>(x), 0, 450, 10);
 }
 
 }  // namespace
 
-void StartClock(game::GameWindow& w) {
+void StartClock(GameWindow& w) {
     w.Timer2.SetEnabled(true);
 }
 
-void PaintFullTimeBar(game::GameWindow& w) { PaintBarAt(w, 0); }
+void PaintFullTimeBar(GameWindow& w) { PaintBarAt(w, 0); }
 
-void PaintTimeBar(game::GameWindow& w, int16_t units) { PaintBarAt(w, units * 3 - 450); }
+void PaintTimeBar(GameWindow& w, int16_t units) { PaintBarAt(w, units * 3 - 450); }
 
-void ClockTick(game::GameWindow& w) {
+void ClockTick(GameWindow& w) {
     if (gameState.timeUpHeld && !gameState.accepting) {
         RunHeldTimeUp(w);
         return;
@@ -49,7 +49,7 @@ void ClockTick(game::GameWindow& w) {
     TimeUp(w);
 }
 
-void RunHeldTimeUp(game::GameWindow& w) {
+void RunHeldTimeUp(GameWindow& w) {
     if (!gameState.timeUpHeld || gameState.accepting) return;
     gameState.timeUpHeld = false;
     if (gameState.gameRunning) TimeUp(w);

@@ -3,8 +3,8 @@
 #include "flow/Clock.h"
 #include "flow/Hints.h"
 #include "flow/Sounds.h"
-#include "game/BoardDrawing.h"
-#include "game/GameWindow.h"
+#include "flow/BoardDrawing.h"
+#include "flow/GameWindow.h"
 #include "game/GameState.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
@@ -17,31 +17,31 @@ using game::gameState;
 
 namespace {
 
-void SetPauseCaption(game::GameWindow& w, const char* caption) {
+void SetPauseCaption(GameWindow& w, const char* caption) {
     w.XPButton2.SetCaption(caption);
 }
 
-void SetClock(game::GameWindow& w, bool on) {
+void SetClock(GameWindow& w, bool on) {
     w.Timer2.SetEnabled(on);
 }
 
 }  // namespace
 
-void XPButton1_Click(game::GameWindow& w) {
+void XPButton1_Click(GameWindow& w) {
     ui::MsgResult answer = ui::MessageBox(w.app, &w.frmMain, "你确定要重新载入游戏吗？", ui::MsgButtons::YesNo,
                                           ui::MsgIcon::Question, 1, w.app.Title());
     if (answer != ui::MsgResult::Yes) return;
-    game::StartNewBoard(w);
+    flow::StartNewBoard(w);
     SetPauseCaption(w, "暂停");
     gameState.paused = false;
 }
 
-void XPButton2_Click(game::GameWindow& w) {
+void XPButton2_Click(GameWindow& w) {
     PlayHitSound(w);
     TogglePause(w);
 }
 
-void XPButton5_Click(game::GameWindow& w) {
+void XPButton5_Click(GameWindow& w) {
     ui::Control& button = w.XPButton5;
     // Disabled for the whole help move: its link display processes clicks.
     button.SetEnabled(false);
@@ -51,7 +51,7 @@ void XPButton5_Click(game::GameWindow& w) {
     RunHeldTimeUp(w);
 }
 
-void TogglePause(game::GameWindow& w) {
+void TogglePause(GameWindow& w) {
     if (!gameState.gameRunning) return;
     ui::PictureBox& board = w.Picture1;
     if (!gameState.paused) {
@@ -64,7 +64,7 @@ void TogglePause(game::GameWindow& w) {
         SetPauseCaption(w, "暂停");
         SetClock(w, true);
         gameState.paused = false;
-        game::RedrawBoard(w);
+        flow::RedrawBoard(w);
     }
 }
 

@@ -1,15 +1,10 @@
 #pragma once
-// Help moves and dead boards, both driven by one scan of candidate pairs.
-#include <cstdint>
+// The help move: the first linkable pair in scan order, removed as if pressed.
 
-namespace game { class GameWindow; }
+namespace flow { class GameWindow; }
 
 namespace flow {
 
-// Probes every same-face pair in scan order until the search accepts one.
-void ScanPairs(game::GameWindow& w);
-void UseHint(game::GameWindow& w);
-void CheckDeadBoard(game::GameWindow& w);
-void ReshuffleBoard(game::GameWindow& w);
+void UseHint(GameWindow& w);
 
 }  // namespace flow

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "flow/Sounds.h"
-#include "game/BoardDrawing.h"
-#include "game/GameWindow.h"
+#include "game/LevelTable.h"
+#include "flow/BoardDrawing.h"
+#include "flow/GameWindow.h"
 #include "game/GameState.h"
 #include "ui/Label.h"
 #include "ui/PictureBox.h"
@@ -14,32 +15,27 @@ namespace flow {
 
 using game::gameState;
 
-const LevelRow kLevelTable[12] = {
-    {"1", 2500, 10}, {"2", 2000, 9}, {"3", 1750, 8}, {"4", 1500, 7}, {"5", 1250, 6}, {"6", 1000, 5},
-    {"7", 750, 4},   {"8", 500, 3},  {"9", 400, 2},  {"10", 300, 1}, {"11", 200, 0}, {"12", 100, 0},
-};
-
 namespace {
 
-void ShowBanner(game::GameWindow& w, int index) {
+void ShowBanner(GameWindow& w, int index) {
     w.Picture1.PaintPicture(w.Banner(index), 140, 220, 360, 40);
 }
 
-void ShowContinue(game::GameWindow& w, const char* caption) {
+void ShowContinue(GameWindow& w, const char* caption) {
     w.Label4.SetCaption(caption);
     w.Label4.SetVisible(true);
     w.Label4.SetEnabled(true);
 }
 
-void StopClock(game::GameWindow& w) {
+void StopClock(GameWindow& w) {
     w.Timer2.SetEnabled(false);
 }
 
 }  // namespace
 
-void ApplyLevelSettings(game::GameWindow& w, int16_t level) {
+void ApplyLevelSettings(GameWindow& w, int16_t level) {
     if (level >= 1 && level <= 12) {
-        const LevelRow& row = kLevelTable[level - 1];
+        const game::LevelRow& row = game::kLevelTable[level - 1];
         w.Label3.SetCaption(row.caption);
         w.Timer2.SetInterval(row.interval);
         gameState.hintsLeft = row.hints;
@@ -47,11 +43,11 @@ void ApplyLevelSettings(game::GameWindow& w, int16_t level) {
     SetHintCaption(w);
 }
 
-void SetHintCaption(game::GameWindow& w) {
+void SetHintCaption(GameWindow& w) {
     w.XPButton5.SetCaption("求助 " + std::to_string(gameState.hintsLeft));
 }
 
-void LevelCleared(game::GameWindow& w) {
+void LevelCleared(GameWindow& w) {
     StopClock(w);
     gameState.boardFinished = true;
     gameState.gameRunning = false;
@@ -61,7 +57,7 @@ void LevelCleared(game::GameWindow& w) {
     PlayWinSound(w);
 }
 
-void TimeUp(game::GameWindow& w) {
+void TimeUp(GameWindow& w) {
     gameState.gameRunning = false;
     StopClock(w);
     gameState.boardFinished = true;
@@ -72,8 +68,8 @@ void TimeUp(game::GameWindow& w) {
     PlayGameOverSound(w);
 }
 
-void Label4_Click(game::GameWindow& w) {
-    game::StartNewBoard(w);
+void Label4_Click(GameWindow& w) {
+    flow::StartNewBoard(w);
 }
 
 }  // namespace flow

@@ -1,7 +1,7 @@
 #include "flow/LinkLine.h"
 
-#include "game/BoardDrawing.h"
-#include "game/GameWindow.h"
+#include "flow/BoardDrawing.h"
+#include "flow/GameWindow.h"
 #include "game/GameState.h"
 #include "ui/App.h"
 #include "ui/PictureBox.h"
@@ -52,16 +52,16 @@ std::vector<gfx::Rect> LinkPathRects() {
     return rects;
 }
 
-void DrawLinkPath(game::GameWindow& w) {
+void DrawLinkPath(GameWindow& w) {
     for (const gfx::Rect& r : LinkPathRects())
         w.Picture1.FillBox(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
                        static_cast<float>(r.bottom), kLinkColour);
 }
 
-void ShowLink(game::GameWindow& w) {
+void ShowLink(GameWindow& w) {
     const game::BoardCell& b = gameState.board[gameState.rowB][gameState.colB];
-    game::PaintCell(w, gameState.rowA, gameState.colA, static_cast<int16_t>(b.face - 1));
-    game::DrawGrid(w);
+    flow::PaintCell(w, gameState.rowA, gameState.colA, static_cast<int16_t>(b.face - 1));
+    flow::DrawGrid(w);
     DrawLinkPath(w);
     w.Timer1.SetEnabled(true);
     gameState.tickCount = 0;

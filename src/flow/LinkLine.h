@@ -4,7 +4,7 @@
 
 #include "gfx/Geometry.h"
 
-namespace game { class GameWindow; }
+namespace flow { class GameWindow; }
 
 namespace flow {
 
@@ -16,8 +16,8 @@ gfx::Rect LinkPieceRect(int16_t row, int16_t col, int16_t dir, Piece piece);
 std::vector<gfx::Rect> LinkPathRects();
 
 // Draws the path on the stack and waits two Timer1 ticks.
-void ShowLink(game::GameWindow& w);
-void DrawLinkPath(game::GameWindow& w);
+void ShowLink(GameWindow& w);
+void DrawLinkPath(GameWindow& w);
 void Timer1_Timer();
 
 constexpr uint32_t kLinkColour = 0xF93A74;  // RGB 116, 58, 249

@@ -1,17 +1,17 @@
 #pragma once
 #include <string>
 
-namespace game { class GameWindow; }
+namespace flow { class GameWindow; }
 
 namespace flow {
 
 // The program folder followed directly by the literal, its backslash turned into "/".
-std::string SoundPath(game::GameWindow& w, const char* literal);
+std::string SoundPath(GameWindow& w, const char* literal);
 // Sound off and on again for this run (M); every Play* below is silent while off.
 void ToggleSound();
-void PlayHitSound(game::GameWindow& w);
-void PlayLinkSound(game::GameWindow& w);
-void PlayGameOverSound(game::GameWindow& w);
-void PlayWinSound(game::GameWindow& w);
+void PlayHitSound(GameWindow& w);
+void PlayLinkSound(GameWindow& w);
+void PlayGameOverSound(GameWindow& w);
+void PlayWinSound(GameWindow& w);
 
 }  // namespace flow

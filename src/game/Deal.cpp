@@ -1,21 +1,18 @@
 #include "game/Deal.h"
 
-#include "flow/Clock.h"
-#include "flow/Levels.h"
 #include "game/GameState.h"
-#include "game/GameWindow.h"
 #include "game/Random.h"
 
 namespace game {
 
-void MakePermutation(GameWindow& w, int16_t* order) {
+void MakePermutation(GameHost& host, int16_t* order) {
     int16_t skip[kFieldCells + 1];
     int16_t used[kFieldCells + 1];
     for (int16_t i = 1; i <= kFieldCells; ++i) {
-        skip[i] = RandomBetween(w, 30, 1, CurrentSalt(w));
+        skip[i] = RandomBetween(host, 30, 1, CurrentSalt(host));
         used[i] = 0;
     }
-    int16_t n = RandomBetween(w, 10, 1, CurrentSalt(w));
+    int16_t n = RandomBetween(host, 10, 1, CurrentSalt(host));
     int16_t at = 1;
     for (int16_t j = 1; j <= kFieldCells; ++j) {
         // Walk to the n-th position not yet taken, wrapping from 140 to 1.
@@ -30,11 +27,11 @@ void MakePermutation(GameWindow& w, int16_t* order) {
     }
 }
 
-void DealTiles(GameWindow& w) {
-    int16_t base = RandomBetween(w, 5, 1, CurrentSalt(w));
+void DealTiles(GameHost& host) {
+    int16_t base = RandomBetween(host, 5, 1, CurrentSalt(host));
     int16_t count[26] = {};
     int16_t order[kFieldCells + 1];
-    MakePermutation(w, order);
+    MakePermutation(host, order);
     for (int16_t k = 1; k <= kFieldCells; ++k) {
         int16_t p = order[k];
         int16_t row = PositionRow(p);
@@ -47,24 +44,13 @@ void DealTiles(GameWindow& w) {
         // the caps add up to exactly 140, so every face count ends even.
         int16_t v;
         for (;;) {
-            v = RandomBetween(w, 25, 1, CurrentSalt(w));
+            v = RandomBetween(host, 25, 1, CurrentSalt(host));
             bool favoured = v > base && v <= base + 20;
             if (count[v] < 4 || (favoured && count[v] < 6)) break;
         }
         cell.face = v;
         ++count[v];
     }
-}
-
-void DealBoard(GameWindow& w) {
-    DealTiles(w);
-    gameState.boardFinished = false;
-    gameState.gameRunning = true;
-    gameState.timeLeft = kFullTime;
-    gameState.pairsRemoved = 0;
-    flow::StartClock(w);
-    flow::PaintFullTimeBar(w);
-    flow::ApplyLevelSettings(w, gameState.level);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // What a watcher of the game sees and may decide: tests and tools install one
-// on the game window; the program runs without one.
+// on the rules' host (GameHost::observer); the program runs without one.
 #include <optional>
 
 namespace game {

@@ -1,6 +1,8 @@
 #include "game/LinkSearch.h"
 
-#include "flow/Hints.h"
+#include "game/DeadBoard.h"
+#include "game/GameHost.h"
+#include "game/GameObserver.h"
 #include "game/GameState.h"
 
 namespace game {
@@ -26,22 +28,22 @@ bool CursorIsZero() {
 }
 
 // Phase 1: B next door with at most two bends finishes the search.
-bool TryFinish(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
+bool TryFinish(GameHost& host, int16_t row, int16_t col, int16_t dir) {
     for (int16_t d = dir; d <= 4; ++d) {
         if (IsReversal(d) == 1 || ProbeNeighbour(row, col, d) != kTarget) continue;
         if (StackSize() <= 2) {
             PushStep(row, col, d, 0, 0);
-            AcceptLink(w, gs.rowA, gs.colA, gs.rowB, gs.colB);
+            AcceptLink(host, gs.rowA, gs.colA, gs.rowB, gs.colB);
             return true;
         }
         const PathStep& top = gs.pathStack[gs.pathNext - 1];
         int16_t bent = top.dir != d ? 1 : 0;
         PushStep(row, col, d, bent, static_cast<int16_t>(top.bends + bent));
         if (CountBends() <= 2) {
-            AcceptLink(w, gs.rowA, gs.colA, gs.rowB, gs.colB);
+            AcceptLink(host, gs.rowA, gs.colA, gs.rowB, gs.colB);
             return true;
         }
-        PopStep(w);
+        PopStep(host);
     }
     return false;
 }
@@ -62,10 +64,10 @@ void PushStep(int16_t row, int16_t col, int16_t dir, int16_t bent, int16_t bends
 
 void PeekStep() { gs.peeked = gs.pathStack[gs.pathNext - 1]; }
 
-void PopStep(GameWindow& w) {
+void PopStep(GameHost& host) {
     --gs.pathNext;
     if (gs.pathNext <= 0) {
-        FatalError(w);
+        FatalError(host);
         return;
     }
     gs.popped = gs.pathStack[gs.pathNext];
@@ -125,12 +127,12 @@ int16_t CountBends() {
     return n;
 }
 
-void SearchStep(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
-    if (TryFinish(w, row, col, dir)) return;
+void SearchStep(GameHost& host, int16_t row, int16_t col, int16_t dir) {
+    if (TryFinish(host, row, col, dir)) return;
     for (int16_t d = dir;; ++d) {
         if (d > 4) {
             if (HasSteps() == 1) {
-                PopStep(w);
+                PopStep(host);
                 CursorFromPopped();
             } else {
                 gs.cursor = PathStep{row, col, static_cast<int16_t>(d + 1), 0, 0};
@@ -143,7 +145,7 @@ void SearchStep(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
         if (p == kTarget) {
             // Phase 1 turned B down for too many bends: try the next direction here.
             PushStep(row, col, d, 0, 2);
-            PopStep(w);
+            PopStep(host);
             CursorFromPopped();
             return;
         }
@@ -152,7 +154,7 @@ void SearchStep(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
             PushStep(row, col, d, 0, 0);
             n = CountBends();
             if (n > 2) {
-                PopStep(w);
+                PopStep(host);
                 CursorFromPopped();
                 return;
             }
@@ -167,8 +169,8 @@ void SearchStep(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
     }
 }
 
-void FindLink(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
-    flow::CheckDeadBoard(w);
+void FindLink(GameHost& host, int16_t row, int16_t col, int16_t dir) {
+    CheckDeadBoard(host);
     // The board was reshuffled under the click: the search from the pressed
     // cell pairs with nothing, and afterwards nothing stays selected, since the
     // pressed cell may now hold another tile or none.
@@ -183,7 +185,7 @@ void FindLink(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
     gs.cursor.col = col;
     gs.cursor.dir = dir;
     for (;;) {
-        SearchStep(w, gs.cursor.row, gs.cursor.col, gs.cursor.dir);
+        SearchStep(host, gs.cursor.row, gs.cursor.col, gs.cursor.dir);
         if (CursorIsZero()) return;
         if (HasSteps() == 0 && gs.cursor.dir > 4) {
             ResetSearch();
@@ -193,12 +195,17 @@ void FindLink(GameWindow& w, int16_t row, int16_t col, int16_t dir) {
     }
 }
 
-void ProbeLink(GameWindow& w, int16_t row, int16_t col) {
+void FatalError(GameHost& host) {
+    if (host.observer && host.observer->FatalErrorRaised()) return;
+    host.ProgramError();
+}
+
+void ProbeLink(GameHost& host, int16_t row, int16_t col) {
     gs.cursor.row = row;
     gs.cursor.col = col;
     gs.cursor.dir = 1;
     for (;;) {
-        SearchStep(w, gs.cursor.row, gs.cursor.col, gs.cursor.dir);
+        SearchStep(host, gs.cursor.row, gs.cursor.col, gs.cursor.dir);
         if (CursorIsZero()) return;
         if (HasSteps() == 0 && gs.cursor.dir > 4) return;
     }

@@ -3,13 +3,13 @@
 // through GameState (cursor, linkFound) rather than through results.
 #include <cstdint>
 
-namespace game { class GameWindow; }
+namespace game { class GameHost; }
 
 namespace game {
 
 void PushStep(int16_t row, int16_t col, int16_t dir, int16_t bent, int16_t bends);
 void PeekStep();
-void PopStep(GameWindow& w);
+void PopStep(GameHost& host);
 int16_t HasSteps();
 void ResetSearch();
 int16_t NextRow(int16_t row, int16_t dir);
@@ -18,14 +18,15 @@ int16_t IsReversal(int16_t dir);
 int16_t ProbeNeighbour(int16_t row, int16_t col, int16_t dir);
 // Direction changes between consecutive entries of the stack.
 int16_t CountBends();
-void SearchStep(GameWindow& w, int16_t row, int16_t col, int16_t dir);
+void SearchStep(GameHost& host, int16_t row, int16_t col, int16_t dir);
 // Click-started driver: dead-board check first, then the search from A for B.
-void FindLink(GameWindow& w, int16_t row, int16_t col, int16_t dir);
+void FindLink(GameHost& host, int16_t row, int16_t col, int16_t dir);
 // Probing driver used by the pair scans.
-void ProbeLink(GameWindow& w, int16_t row, int16_t col);
+void ProbeLink(GameHost& host, int16_t row, int16_t col);
 // The search reached B: remove the pair in play, or only report it.
-void AcceptLink(GameWindow& w, int16_t rowA, int16_t colA, int16_t rowB, int16_t colB);
-// Shows "程序执行错误!" and ends the program.
-void FatalError(GameWindow& w);
+void AcceptLink(GameHost& host, int16_t rowA, int16_t colA, int16_t rowB, int16_t colB);
+// The search went wrong: the host shows "程序执行错误!" and ends the program,
+// unless a watcher takes the error over.
+void FatalError(GameHost& host);
 
 }  // namespace game

@@ -5,14 +5,13 @@
 
 #include "game/GameObserver.h"
 #include "game/GameState.h"
-#include "game/GameWindow.h"
-#include "ui/App.h"
+#include "game/GameHost.h"
 
 namespace game {
 
-float NextRandom(GameWindow& w) {
-    if (w.observer)
-        if (std::optional<float> r = w.observer->NextDraw()) return *r;
+float NextRandom(GameHost& host) {
+    if (host.observer)
+        if (std::optional<float> r = host.observer->NextDraw()) return *r;
     // Full-period 24-bit linear congruential step; the state divided by 2^24
     // is exact in single precision and can never round up to 1.
     uint32_t& s = gameState.randomState;
@@ -20,13 +19,11 @@ float NextRandom(GameWindow& w) {
     return static_cast<float>(s) / 16777216.0f;
 }
 
-int16_t CurrentSalt(GameWindow& w) {
-    return static_cast<int16_t>(w.app.Backend().SecondsOfMinute());
-}
+int16_t CurrentSalt(GameHost& host) { return host.SecondsOfMinute(); }
 
-int16_t RandomBetween(GameWindow& w, int16_t hi, int16_t lo, int16_t salt) {
+int16_t RandomBetween(GameHost& host, int16_t hi, int16_t lo, int16_t salt) {
     int span = hi - lo + 1;
-    float r = NextRandom(w);
+    float r = NextRandom(host);
     double v = static_cast<double>(static_cast<float>(span)) * r + static_cast<float>(salt);
     // Rounded, not truncated: v can reach salt + span, which folds back.
     long rounded = std::lrint(v);  // default rounding mode: halves to even

@@ -158,19 +158,6 @@ void Control::SetMouseIcon(std::shared_ptr<const gfx::Bitmap> icon, gfx::Point h
     hotSpot_ = hotSpot;
 }
 
-intptr_t Control::GetProp(const std::string& key) const {
-    auto it = props_.find(key);
-    return it == props_.end() ? 0 : it->second;
-}
-
-intptr_t Control::RemoveProp(const std::string& key) {
-    auto it = props_.find(key);
-    if (it == props_.end()) return 0;
-    intptr_t v = it->second;
-    props_.erase(it);
-    return v;
-}
-
 const std::vector<ControlRef>* Control::FindGroup(const std::string& name) const {
     auto it = groups_.find(name);
     return it == groups_.end() ? nullptr : &it->second;
@@ -302,11 +289,6 @@ bool Control::KillTimer(int id) {
     if (App* app = GetApp()) app->StopTimer(it->second);
     timers_.erase(it);
     return true;
-}
-
-void Control::PropertyChanged(const std::string& key) {
-    propertiesDirty_ = true;
-    lastChanged_ = key;
 }
 
 void Control::OnMouseDown(int button, int shift, float x, float y) {

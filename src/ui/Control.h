@@ -1,8 +1,8 @@
 #pragma once
 // The base of every control and of the form itself: a node of the control
 // tree with a pixel rectangle in its container, visibility, z-order, focus,
-// mouse capture, an optional clipping region, a per-control property map (the
-// "window properties"), host timers, ambient values and events as handler members.
+// mouse capture, an optional clipping region, host timers, ambient values and
+// events as handler members.
 //
 // Geometry is kept in whole pixels; Left/Top/Width/Height read and write it in
 // the container's scale (twips or pixels). Mouse coordinates given to the
@@ -142,12 +142,6 @@ public:
     const std::string& ToolTipText() const { return toolTip_; }
     void SetToolTipText(std::string text) { toolTip_ = std::move(text); }
 
-    // --- window properties (string keys to integers, as SetProp/GetProp) ---
-    void SetProp(const std::string& key, intptr_t value) { props_[key] = value; }
-    intptr_t GetProp(const std::string& key) const;  // 0 when absent
-    bool HasProp(const std::string& key) const { return props_.count(key) != 0; }
-    intptr_t RemoveProp(const std::string& key);     // returns the removed value (0 if none)
-
     // --- named groups of controls this container keeps (its option buttons) ---
     // Members in the order they joined; one that is destroyed reads null.
     std::vector<ControlRef>& Group(const std::string& name) { return groups_[name]; }
@@ -222,11 +216,6 @@ public:
     bool SetTimer(int id, int intervalMs, std::function<void()> callback);
     bool KillTimer(int id);
     bool HasTimer(int id) const { return timers_.count(id) != 0; }
-    // Change notification of the property store: marks the stored state dirty.
-    void PropertyChanged(const std::string& key);
-    bool PropertiesDirty() const { return propertiesDirty_; }
-    const std::string& LastChangedProperty() const { return lastChanged_; }
-    void ClearPropertiesDirty() { propertiesDirty_ = false; }
 
     // --- events (x, y in the control's own scale) ---
     std::function<void(int button, int shift, float x, float y)> MouseDown;
@@ -288,7 +277,6 @@ private:
     std::shared_ptr<const gfx::Bitmap> mouseIcon_;
     gfx::Point hotSpot_;
     std::string toolTip_;
-    std::map<std::string, intptr_t> props_;
     std::map<std::string, std::vector<ControlRef>> groups_;
     std::optional<gfx::Region> region_;
     std::string caption_;
@@ -298,8 +286,6 @@ private:
     bool startsDrag_ = false;
     bool designMode_ = false;
     std::map<int, uint64_t> timers_;  // host timer id -> App timer handle
-    bool propertiesDirty_ = false;
-    std::string lastChanged_;
 };
 
 inline ControlRef::ControlRef(Control* c) : cell_(c ? c->self_ : nullptr) {}

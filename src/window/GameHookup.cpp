@@ -1,6 +1,6 @@
 #include "window/GameHookup.h"
 
-#include "game/GameWindow.h"
+#include "flow/GameWindow.h"
 #include "window/Frame.h"
 #include "window/FrmMain.h"
 #include "window/GameKeys.h"
@@ -13,9 +13,9 @@ namespace window {
 
 namespace {
 
-std::unique_ptr<game::GameWindow> MakeGameWindow(Program& p) {
+std::unique_ptr<flow::GameWindow> MakeGameWindow(Program& p) {
     FrmMain& f = *p.frmMain;
-    game::GameWindow::Controls c;
+    flow::GameWindow::Controls c;
     c.frmMain = &f;
     c.Picture1 = f.Picture1;
     c.Picture3 = f.Picture3;
@@ -27,13 +27,13 @@ std::unique_ptr<game::GameWindow> MakeGameWindow(Program& p) {
     c.XPButton2 = f.XPButton2;
     c.XPButton5 = f.XPButton5;
     const PictureStore& store = *p.Form2;
-    game::GameWindow::Pictures pictures;
+    flow::GameWindow::Pictures pictures;
     for (int i = 0; i < 50; ++i) pictures.tileFaces[i] = store.Picture1[i].get();
     pictures.pausePicture = store.Picture3.get();
     pictures.timeBar = store.Picture4.get();
     pictures.banners[0] = store.Picture5[0].get();
     pictures.banners[1] = store.Picture5[1].get();
-    return std::make_unique<game::GameWindow>(p.app, c, pictures, p.env.programFolder);
+    return std::make_unique<flow::GameWindow>(p.app, c, pictures, p.env.programFolder);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "window/GameKeys.h"
 
-#include "game/BoardCursor.h"
-#include "game/InputGate.h"
+#include "flow/BoardCursor.h"
+#include "flow/InputGate.h"
 #include "platform/Platform.h"
 #include "window/FrmMain.h"
 #include "window/Program.h"
@@ -35,7 +35,7 @@ bool GameKeyDown(Program& p, int key, int shift) {
         case 'H': return Press(f.XPButton5);
         case platform::kVkF2: return Press(f.XPButton1);
         case 'M':
-            if (game::InputAdmitted()) ToggleSoundWithMark(f);
+            if (flow::InputAdmitted()) ToggleSoundWithMark(f);
             return true;
         case platform::kVkReturn:
         case platform::kVkSpace:
@@ -50,8 +50,8 @@ void WireGameKeys(Program& p) {
     FrmMain& f = *p.frmMain;
     f.KeyPreview = [&p](int key, int shift) { return GameKeyDown(p, key, shift); };
     // Arrow keys reach the window itself only when the board does not have the focus.
-    f.KeyDown = game::Admit([&p](int& key, int) {
-        if (IsArrow(key) && p.game) game::FocusBoard(*p.game);
+    f.KeyDown = flow::Admit([&p](int& key, int) {
+        if (IsArrow(key) && p.game) flow::FocusBoard(*p.game);
     });
     f.Picture2->PaintOverlay = PaintSoundOffMark;
 }

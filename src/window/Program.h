@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/GameWindow.h"
+#include "flow/GameWindow.h"
 #include "platform/InstanceLock.h"
 #include "platform/SettingsStore.h"
 #include "ui/App.h"
@@ -30,7 +30,7 @@ struct Program {
     std::unique_ptr<platform::SettingsStore> settings;
     std::unique_ptr<const PictureStore> Form2;  // the hidden picture store
     std::unique_ptr<FrmMain> frmMain;           // nullptr until Main, and after the end
-    std::unique_ptr<game::GameWindow> game;
+    std::unique_ptr<flow::GameWindow> game;
 
     // Stored left and top edge of the main window, in twips (see WindowPosition.h).
     int32_t MainX = 0;

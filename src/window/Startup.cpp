@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 #include "game/GameState.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProgramFolder.h"
@@ -74,7 +74,7 @@ void Form_Load(Program& p) {
     f.Picture3->PaintPicture(*p.Form2->Picture4, 0, 0, 450, 10);
 
     game::InitGameState();
-    game::StartNewBoard(*p.game);
+    flow::StartNewBoard(*p.game);
 }
 
 }  // namespace

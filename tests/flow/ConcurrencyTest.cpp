@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/ControlButtons.h"
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 #include "support/GameFixture.h"
-#include "game/Selection.h"
+#include "flow/Selection.h"
 
 namespace game::test {
 namespace {

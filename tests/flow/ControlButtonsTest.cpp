@@ -3,7 +3,7 @@
 #include "flow/Clock.h"
 #include "flow/ControlButtons.h"
 #include "flow/Hints.h"
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 #include "support/GameFixture.h"
 #include "ui/MessageBox.h"
 

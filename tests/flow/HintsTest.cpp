@@ -6,6 +6,8 @@
 #include "flow/Levels.h"
 #include "support/GameFixture.h"
 #include "game/Deal.h"
+#include "game/DeadBoard.h"
+#include "game/LevelTable.h"
 
 namespace game::test {
 namespace {
@@ -44,8 +46,8 @@ TEST_F(HintsTest, LevelTable) {
     for (int16_t level = 1; level <= 12; ++level) {
         flow::ApplyLevelSettings(W(), level);
         EXPECT_EQ(gameState.hintsLeft, hints[level - 1]);
-        EXPECT_EQ(flow::kLevelTable[level - 1].interval, intervals[level - 1]);
-        EXPECT_EQ(std::string(flow::kLevelTable[level - 1].caption), std::to_string(level));
+        EXPECT_EQ(game::kLevelTable[level - 1].interval, intervals[level - 1]);
+        EXPECT_EQ(std::string(game::kLevelTable[level - 1].caption), std::to_string(level));
     }
     gameState.hintsLeft = 4;
     flow::ApplyLevelSettings(W(), 0);
@@ -130,7 +132,7 @@ TEST_F(HintsTest, ReshuffleHandsOutFacesInAscendingOrder) {
     int16_t order[kFieldCells + 1];
     MakePermutation(W(), order);
     gameState.randomState = state;
-    flow::ReshuffleBoard(W());
+    game::ReshuffleBoard(W());
     const int16_t expected[4] = {3, 3, 7, 7};
     for (int k = 1; k <= 4; ++k) {
         const BoardCell& cell = gameState.board[PositionRow(order[k])][PositionCol(order[k])];
@@ -155,7 +157,7 @@ TEST_F(HintsTest, DeadBoardCheckRestoresSelectionWhenAMoveExists) {
     PutTile(7, 12, 9);
     PutTile(3, 3, 1);
     SetPair(3, 3, 11, 15);
-    flow::CheckDeadBoard(W());
+    game::CheckDeadBoard(W());
     EXPECT_TRUE(gameState.linkFound);
     EXPECT_TRUE(gameState.removeOnLink);
     EXPECT_EQ(gameState.rowA, 3);

@@ -2,7 +2,7 @@
 
 #include "flow/Clock.h"
 #include "flow/Levels.h"
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 #include "support/GameFixture.h"
 
 namespace game::test {
@@ -115,6 +115,26 @@ TEST_F(LevelsClockTest, BonusCappedAtFullTime) {
     FindLink(W(), 3, 3, 1);
     EXPECT_EQ(gameState.timeLeft, 150);
     EXPECT_EQ(BarLength(), 450);
+}
+
+TEST_F(LevelsClockTest, DealBoardResetsCountersButNotSelection) {
+    gameState.timeLeft = 3;
+    gameState.pairsRemoved = 69;
+    gameState.gameRunning = false;
+    gameState.boardFinished = true;
+    gameState.level = 5;
+    SetPair(4, 4, 6, 6);
+    gameState.paused = true;
+    DealBoard(W());
+    EXPECT_EQ(gameState.timeLeft, 150);
+    EXPECT_EQ(gameState.pairsRemoved, 0);
+    EXPECT_TRUE(gameState.gameRunning);
+    EXPECT_FALSE(gameState.boardFinished);
+    EXPECT_EQ(gameState.hintsLeft, 6);
+    EXPECT_EQ(gameState.rowA, 4);
+    EXPECT_EQ(gameState.colB, 6);
+    EXPECT_TRUE(gameState.paused);
+    EXPECT_EQ(CountTiles(), 140);
 }
 
 }  // namespace

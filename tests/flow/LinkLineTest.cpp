@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/LinkLine.h"
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 #include "support/GameFixture.h"
 
 namespace game::test {

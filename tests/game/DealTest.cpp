@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 
-#include "support/GameFixture.h"
+#include "RulesFixture.h"
 #include "game/Deal.h"
 #include "game/Random.h"
 
@@ -60,7 +60,7 @@ TEST_F(RandomTest, EveryValueReachableForEverySalt) {
 
 TEST_F(RandomTest, SaltReadAtEveryDraw) {
     int reads = 0;
-    backend.secondsOfMinute = [&] { ++reads; return 7; };
+    host.secondsOfMinute = [&] { ++reads; return 7; };
     int16_t order[kFieldCells + 1];
     MakePermutation(W(), order);
     EXPECT_EQ(reads, 141);
@@ -136,31 +136,11 @@ TEST_F(DealTest, SameSecondsGiveSameBoard) {
     Board first;
     std::copy(&gameState.board[0][0], &gameState.board[0][0] + sizeof(Board) / sizeof(BoardCell), &first[0][0]);
     gameState.randomState = kRandomStart;
-    backend.secondsOfMinute = [] { return 17; };
+    host.secondsOfMinute = [] { return 17; };
     ClearBoard();
     DealTiles(W());
     for (int16_t r = 2; r <= 11; ++r)
         for (int16_t c = 2; c <= 15; ++c) EXPECT_EQ(gameState.board[r][c].face, first[r][c].face);
-}
-
-TEST_F(DealTest, DealBoardResetsCountersButNotSelection) {
-    gameState.timeLeft = 3;
-    gameState.pairsRemoved = 69;
-    gameState.gameRunning = false;
-    gameState.boardFinished = true;
-    gameState.level = 5;
-    SetPair(4, 4, 6, 6);
-    gameState.paused = true;
-    DealBoard(W());
-    EXPECT_EQ(gameState.timeLeft, 150);
-    EXPECT_EQ(gameState.pairsRemoved, 0);
-    EXPECT_TRUE(gameState.gameRunning);
-    EXPECT_FALSE(gameState.boardFinished);
-    EXPECT_EQ(gameState.hintsLeft, 6);
-    EXPECT_EQ(gameState.rowA, 4);
-    EXPECT_EQ(gameState.colB, 6);
-    EXPECT_TRUE(gameState.paused);
-    EXPECT_EQ(CountTiles(), 140);
 }
 
 }  // namespace

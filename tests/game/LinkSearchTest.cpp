@@ -4,7 +4,7 @@
 #include <deque>
 #include <random>
 
-#include "support/GameFixture.h"
+#include "RulesFixture.h"
 #include "game/LinkSearch.h"
 
 namespace game::test {
@@ -35,10 +35,31 @@ TEST_F(LinkSearchTest, StackPrimitives) {
     EXPECT_EQ(fatalCount, 0);
 }
 
+// The order of a removal is the rules': sound, the line over the full cells,
+// the redraw of the emptied ones, the bonus on the bar, then the cleared board.
+TEST_F(LinkSearchTest, ARemovalAsksTheHostInTheRulesOrder) {
+    PutTile(2, 2, 5);
+    PutTile(2, 3, 5);
+    PutTile(5, 5, 9);
+    gameState.pairsRemoved = 69;
+    gameState.timeLeft = 100;
+    SetPair(2, 3, 2, 2);
+    FindLink(W(), 2, 3, 1);
+    EXPECT_EQ(host.effects, (std::vector<std::string>{"and.wav", "link 1 over 3", "redraw 1", "bar 101", "cleared"}));
+    EXPECT_EQ(gameState.pairsRemoved, 70);
+    EXPECT_EQ(gameState.rowA, 1);
+    EXPECT_TRUE(gameState.linkFound);
+    EXPECT_FALSE(gameState.accepting);
+}
+
 TEST_F(LinkSearchTest, PopOnEmptyStackIsFatal) {
     ResetSearch();
     PopStep(W());
     EXPECT_EQ(fatalCount, 1);
+    EXPECT_TRUE(host.effects.empty());  // the watcher took it over
+    host.observer = nullptr;
+    PopStep(W());
+    EXPECT_EQ(host.effects, std::vector<std::string>{"error"});
 }
 
 TEST_F(LinkSearchTest, ResetSearchKeepsEntriesAndZeroesRegisters) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/GameObserver.h"
-#include "game/GameWindow.h"
+#include "flow/GameWindow.h"
 #include "game/GameState.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/LinkOracle.h"

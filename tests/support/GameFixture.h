@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/GameObserver.h"
-#include "game/GameWindow.h"
+#include "flow/GameWindow.h"
 #include "gfx/Bitmap.h"
 #include "support/BoardFixture.h"
 #include "support/ProgramFixture.h"
@@ -24,6 +24,8 @@
 namespace game::test {
 
 using namespace kelvaro_test;
+// The game as played in the window: drawing, input, clock, levels, buttons.
+using namespace ::flow;
 
 constexpr gfx::Colour kBoardWhite = 0xFFFFFF;
 constexpr gfx::Colour kBorderGreen = 0x208020;
@@ -88,7 +90,7 @@ protected:
         return b;
     }
 
-    GameWindow& W() { return *Prog().game; }
+    flow::GameWindow& W() { return *Prog().game; }
 
     // Board pixel colour.
     gfx::Colour Px(int x, int y) const { return program_->frmMain->Picture1->Surface().GetPixel(x, y); }

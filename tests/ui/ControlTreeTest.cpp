@@ -93,18 +93,6 @@ TEST_F(ControlTreeTest, NestedHitTestingOffsetsByEveryContainer) {
     EXPECT_EQ(form.FindChild("Picture1"), &inner);
 }
 
-TEST_F(ControlTreeTest, WindowPropertiesStoreAndRemove) {
-    auto& c = form.Add<Image>("c");
-    EXPECT_EQ(c.GetProp("qz_TimerID"), 0);
-    c.SetProp("qz_TimerID", 237);
-    c.SetProp("1qz_Obj", reinterpret_cast<intptr_t>(&c));
-    EXPECT_TRUE(c.HasProp("qz_TimerID"));
-    EXPECT_EQ(c.GetProp("1qz_Obj"), reinterpret_cast<intptr_t>(&c));
-    EXPECT_EQ(c.RemoveProp("qz_TimerID"), 237);
-    EXPECT_FALSE(c.HasProp("qz_TimerID"));
-    EXPECT_EQ(c.RemoveProp("qz_TimerID"), 0);
-}
-
 TEST_F(ControlTreeTest, DestroyedControlsAreLetGoOfAndTheFormWorksOn) {
     ShowForm();
     using Log = std::vector<std::string>;

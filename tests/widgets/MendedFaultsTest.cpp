@@ -95,7 +95,8 @@ TEST(MendedFaults, HandlesAreTheSurfaceCanvasAndTheControl) {
     b.hDC().FillRect(gfx::Rect{0, 0, 2, 2}, kGreen);
     EXPECT_EQ(b.Surface().GetPixel(1, 1), kGreen);
     h.MoveTo(30, 20);
-    EXPECT_EQ(b.hwnd()->GetProp("qz_TimerID"), XPButton::kHoverTimerId);
+    EXPECT_EQ(b.hwnd(), &b);
+    EXPECT_EQ(b.GetProp("qz_TimerID"), XPButton::kHoverTimerId);
 }
 
 }  // namespace

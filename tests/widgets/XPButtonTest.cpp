@@ -62,6 +62,16 @@ TEST_F(XPButtonTest, HoverStartsOnceAndEndsWithin50MsOfLeaving) {
     EXPECT_EQ(b.GetProp(modQzTimer::kTimerIdKey), 237);  // the properties stay
 }
 
+TEST_F(XPButtonTest, WindowPropertiesStoreAndRemove) {
+    EXPECT_EQ(b.GetProp("1qz_Obj"), 0);
+    b.SetProp("1qz_Obj", reinterpret_cast<intptr_t>(&b));
+    EXPECT_TRUE(b.HasProp("1qz_Obj"));
+    EXPECT_EQ(b.GetProp("1qz_Obj"), reinterpret_cast<intptr_t>(&b));
+    EXPECT_EQ(b.RemoveProp("1qz_Obj"), reinterpret_cast<intptr_t>(&b));
+    EXPECT_FALSE(b.HasProp("1qz_Obj"));
+    EXPECT_EQ(b.RemoveProp("1qz_Obj"), 0);
+}
+
 TEST_F(XPButtonTest, ClickAndDragOffWithoutClick) {
     h.MoveTo(40, 40);
     h.backend.Click(h.Win(), 40, 40);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "game/BoardCursor.h"
-#include "game/BoardDrawing.h"
-#include "game/GameWindow.h"
+#include "flow/BoardCursor.h"
+#include "flow/BoardDrawing.h"
+#include "flow/GameWindow.h"
 #include "gfx/Image.h"
 #include "support/LinkOracle.h"
 #include "support/ProgramFixture.h"
@@ -54,7 +54,7 @@ protected:
     // one pixel inside the grid line, the board's own pixels beyond it.
     void ExpectFrameOn(int row, int col) {
         const int x0 = (col - 1) * 40, y0 = (row - 1) * 40;
-        const gfx::Colour ring[4] = {game::kCursorDark, game::kCursorBright, game::kCursorBright, game::kCursorDark};
+        const gfx::Colour ring[4] = {flow::kCursorDark, flow::kCursorBright, flow::kCursorBright, flow::kCursorDark};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(ScreenAt(x0 + 1 + i, y0 + 20), ring[i]) << "left " << i;
             EXPECT_EQ(ScreenAt(x0 + 39 - i, y0 + 20), ring[i]) << "right " << i;
@@ -157,7 +157,7 @@ TEST_F(KeyboardPlayTest, CursorFrameOnATileAnEmptyCellAndASelectedTile) {
     g.board[2][2].face = 1;
     g.board[2][3].face = 2;
     g.board[2][4].state = 0;
-    game::RedrawBoard(*Prog().game);
+    flow::RedrawBoard(*Prog().game);
     app_->DoEvents();
     // The first arrow key gives the board the focus and shows the cursor where it is.
     Key(platform::kVkRight);

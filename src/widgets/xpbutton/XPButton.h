@@ -17,10 +17,11 @@
 #include "ui/PropertyBag.h"
 #include "widgets/xpbutton/ButtonBehaviour.h"
 #include "widgets/xpbutton/ButtonModel.h"
+#include "widgets/xpbutton/HostServices.h"
 
 namespace widgets {
 
-class XPButton : public ui::Control, private BehaviourHost {
+class XPButton : public ui::Control, public HostServices, private BehaviourHost {
 public:
     // Initialises a freshly placed button (caption := the display name).
     explicit XPButton(ui::Control* container = nullptr, std::string name = {});

@@ -9,8 +9,8 @@ void HoverTimerProc(ui::Control* window, int /*message*/, int /*timerId*/, uint6
     if (!window) return;
     // The window is the button itself; the mark says it runs a hover timer.
     auto* button = dynamic_cast<XPButton*>(window);
-    if (!button || !window->GetProp(kClassIdKey)) return;
-    button->CheckHover(static_cast<int>(window->GetProp(kTimerIdKey)));
+    if (!button || !button->GetProp(kClassIdKey)) return;
+    button->CheckHover(static_cast<int>(button->GetProp(kTimerIdKey)));
 }
 
 }  // namespace widgets::modQzTimer

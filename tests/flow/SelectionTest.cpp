@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/GameFixture.h"
-#include "game/BoardDrawing.h"
-#include "game/Selection.h"
+#include "flow/BoardDrawing.h"
+#include "flow/Selection.h"
 
 namespace game::test {
 namespace {

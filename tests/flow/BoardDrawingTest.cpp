@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GameFixture.h"
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 #include "flow/ControlButtons.h"
 
 namespace game::test {

@@ -1,20 +1,23 @@
-#include "game/GameWindow.h"
+#include "flow/GameWindow.h"
 
 #include <stdexcept>
 
+#include "flow/BoardCursor.h"
+#include "flow/BoardDrawing.h"
 #include "flow/Clock.h"
 #include "flow/ControlButtons.h"
+#include "flow/InputGate.h"
 #include "flow/Levels.h"
 #include "flow/LinkLine.h"
-#include "game/BoardCursor.h"
-#include "game/InputGate.h"
-#include "game/Selection.h"
+#include "flow/Selection.h"
+#include "flow/Sounds.h"
+#include "ui/App.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/PictureBox.h"
 #include "ui/Timer.h"
 
-namespace game {
+namespace flow {
 
 namespace {
 
@@ -75,4 +78,11 @@ void GameWindow::WireHandlers() {
     Timer2.TimerEvent = [&w] { flow::ClockTick(w); };
 }
 
-}  // namespace game
+int16_t GameWindow::SecondsOfMinute() { return static_cast<int16_t>(app.Backend().SecondsOfMinute()); }
+void GameWindow::PlayLinkSound() { flow::PlayLinkSound(*this); }
+void GameWindow::ShowLink() { flow::ShowLink(*this); }
+void GameWindow::RedrawBoard() { flow::RedrawBoard(*this); }
+void GameWindow::PaintTimeBar(int16_t units) { flow::PaintTimeBar(*this, units); }
+void GameWindow::LevelCleared() { flow::LevelCleared(*this); }
+
+}  // namespace flow

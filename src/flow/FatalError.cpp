@@ -1,18 +1,16 @@
 #include <cstdlib>
 
-#include "game/GameObserver.h"
-#include "game/GameWindow.h"
-#include "game/LinkSearch.h"
+#include "flow/GameWindow.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
 
-namespace game {
+namespace flow {
 
-void FatalError(GameWindow& w) {
-    if (w.observer && w.observer->FatalErrorRaised()) return;
+void GameWindow::ProgramError() {
+    GameWindow& w = *this;
     ui::MessageBox(w.app, &w.frmMain, "程序执行错误!", ui::MsgButtons::Ok, ui::MsgIcon::None, 0, w.app.Title());
     // Ends at once: no unload handling, so the window position is not saved.
     std::_Exit(1);
 }
 
-}  // namespace game
+}  // namespace flow

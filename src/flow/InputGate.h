@@ -9,9 +9,9 @@
 
 #include "game/GameState.h"
 
-namespace game {
+namespace flow {
 
-inline bool InputAdmitted() { return !gameState.accepting; }
+inline bool InputAdmitted() { return !game::gameState.accepting; }
 
 // act, run only while input is admitted.
 template <typename Act>
@@ -21,4 +21,4 @@ auto Admit(Act act) {
     };
 }
 
-}  // namespace game
+}  // namespace flow

@@ -2,9 +2,9 @@
 // Mouse activity on the board picture turned into selections.
 #include <cstdint>
 
-namespace game { class GameWindow; }
+namespace flow { class GameWindow; }
 
-namespace game {
+namespace flow {
 
 // Pointer shapes of the board picture: the arrow and the board's own hand.
 constexpr int kPointerDefault = 0;
@@ -20,4 +20,4 @@ void Picture1_MouseMove(GameWindow& w, int button, int shift, float x, float y);
 void Picture1_MouseUp(GameWindow& w, int button, int shift, float x, float y);
 void SelectCell(GameWindow& w);
 
-}  // namespace game
+}  // namespace flow

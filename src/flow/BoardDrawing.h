@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-namespace game { class GameWindow; }
+namespace flow { class GameWindow; }
 
-namespace game {
+namespace flow {
 
 // Paints tile picture index stretched into the cell's 40 x 40 square.
 void PaintCell(GameWindow& w, int16_t row, int16_t col, int16_t index);
@@ -11,7 +11,9 @@ void PaintCell(GameWindow& w, int16_t row, int16_t col, int16_t index);
 void DrawGrid(GameWindow& w);
 // Background, every tile in its normal look, then the grid.
 void RedrawBoard(GameWindow& w);
+// A fresh board: tiles, counters, clock, time bar and level settings.
+void DealBoard(GameWindow& w);
 // Deals, draws all tiles and hides the continue label.
 void StartNewBoard(GameWindow& w);
 
-}  // namespace game
+}  // namespace flow

@@ -1,10 +1,13 @@
 #pragma once
 // The main window as the game's procedures see it: its controls, the store's
 // pictures, the runtime and the program folder. Every procedure that draws,
-// plays or asks is handed one. A control or picture that is missing is an
-// error at construction, so no procedure has to check for it later.
+// plays or asks is handed one, and it is the rules' host: what a rule makes
+// happen is drawn, played or asked here. A control or picture that is missing
+// is an error at construction, so no procedure has to check for it later.
 #include <array>
 #include <string>
+
+#include "game/GameHost.h"
 
 namespace gfx { class Bitmap; }
 namespace ui {
@@ -16,11 +19,9 @@ class Timer;
 class Control;
 }  // namespace ui
 
-namespace game {
+namespace flow {
 
-class GameObserver;
-
-class GameWindow {
+class GameWindow : public game::GameHost {
 public:
     struct Controls {
         ui::Form* frmMain = nullptr;
@@ -68,12 +69,18 @@ public:
     const gfx::Bitmap& Banner(int index) const { return *pictures_.banners[index]; }
     const std::string& ProgramFolder() const { return programFolder_; }
 
-    // Not owned; nullptr for none.
-    GameObserver* observer = nullptr;
+    // --- game::GameHost ---
+    int16_t SecondsOfMinute() override;
+    void PlayLinkSound() override;
+    void ShowLink() override;
+    void RedrawBoard() override;
+    void PaintTimeBar(int16_t units) override;
+    void LevelCleared() override;
+    void ProgramError() override;
 
 private:
     Pictures pictures_;
     std::string programFolder_;
 };
 
-}  // namespace game
+}  // namespace flow

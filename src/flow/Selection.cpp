@@ -1,4 +1,4 @@
-#include "game/Selection.h"
+#include "flow/Selection.h"
 
 #include <cmath>
 
@@ -6,13 +6,15 @@
 #include "flow/ControlButtons.h"
 #include "flow/Levels.h"
 #include "flow/Sounds.h"
-#include "game/BoardDrawing.h"
-#include "game/GameWindow.h"
+#include "flow/BoardDrawing.h"
+#include "flow/GameWindow.h"
 #include "game/GameState.h"
 #include "game/LinkSearch.h"
 #include "ui/PictureBox.h"
 
-namespace game {
+namespace flow {
+
+using namespace game;
 
 int16_t CellIndexOf(float pixel) {
     long p = std::lrint(pixel);  // halves to even
@@ -63,4 +65,4 @@ void SelectCell(GameWindow& w) {
     DrawGrid(w);
 }
 
-}  // namespace game
+}  // namespace flow

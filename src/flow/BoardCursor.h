@@ -8,9 +8,9 @@
 #include "gfx/Colour.h"
 
 namespace gfx { class Canvas; }
-namespace game { class GameWindow; }
+namespace flow { class GameWindow; }
 
-namespace game {
+namespace flow {
 
 // From the cell's edge inwards: one dark pixel, two bright, one dark. Dark and
 // bright together show on light faces, the violet highlight and the white field
@@ -39,4 +39,4 @@ void FocusBoard(GameWindow& w);
 // Marks the cursor's cell to be composed again.
 void InvalidateBoardCursor(GameWindow& w);
 
-}  // namespace game
+}  // namespace flow

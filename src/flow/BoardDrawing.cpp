@@ -1,12 +1,16 @@
-#include "game/BoardDrawing.h"
+#include "flow/BoardDrawing.h"
 
-#include "game/BoardCursor.h"
+#include "flow/BoardCursor.h"
+#include "flow/Clock.h"
+#include "flow/GameWindow.h"
+#include "flow/Levels.h"
 #include "game/Deal.h"
-#include "game/GameWindow.h"
 #include "game/GameState.h"
 #include "ui/PictureBox.h"
 
-namespace game {
+namespace flow {
+
+using namespace game;
 
 void PaintCell(GameWindow& w, int16_t row, int16_t col, int16_t index) {
     if (index < 0 || index >= 50) return;
@@ -31,6 +35,17 @@ void RedrawBoard(GameWindow& w) {
     DrawGrid(w);
 }
 
+void DealBoard(GameWindow& w) {
+    DealTiles(w);
+    gameState.boardFinished = false;
+    gameState.gameRunning = true;
+    gameState.timeLeft = kFullTime;
+    gameState.pairsRemoved = 0;
+    StartClock(w);
+    PaintFullTimeBar(w);
+    ApplyLevelSettings(w, gameState.level);
+}
+
 void StartNewBoard(GameWindow& w) {
     DealBoard(w);
     // No clearing first: the fresh tiles cover whatever the field showed.
@@ -43,4 +58,4 @@ void StartNewBoard(GameWindow& w) {
     ResetBoardCursor(w);
 }
 
-}  // namespace game
+}  // namespace flow

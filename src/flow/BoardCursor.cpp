@@ -1,15 +1,17 @@
-#include "game/BoardCursor.h"
+#include "flow/BoardCursor.h"
 
 #include <algorithm>
 
 #include "game/GameState.h"
-#include "game/GameWindow.h"
-#include "game/Selection.h"
+#include "flow/GameWindow.h"
+#include "flow/Selection.h"
 #include "gfx/Canvas.h"
 #include "platform/Platform.h"
 #include "ui/PictureBox.h"
 
-namespace game {
+namespace flow {
+
+using namespace game;
 
 namespace {
 
@@ -132,4 +134,4 @@ void FocusBoard(GameWindow& w) {
     Show(w);
 }
 
-}  // namespace game
+}  // namespace flow
