@@ -9,6 +9,7 @@
 #include "ui/Label.h"
 #include "ui/PictureBox.h"
 #include "ui/Timer.h"
+#include "ui/Tr.h"
 
 namespace flow {
 
@@ -25,7 +26,7 @@ void ShowBanner(game::GameWindow& w, int index) {
     w.Picture1.PaintPicture(w.Banner(index), 140, 220, 360, 40);
 }
 
-void ShowContinue(game::GameWindow& w, const char* caption) {
+void ShowContinue(game::GameWindow& w, const std::string& caption) {
     w.Label4.SetCaption(caption);
     w.Label4.SetVisible(true);
     w.Label4.SetEnabled(true);
@@ -48,7 +49,7 @@ void ApplyLevelSettings(game::GameWindow& w, int16_t level) {
 }
 
 void SetHintCaption(game::GameWindow& w) {
-    w.XPButton5.SetCaption("求助 " + std::to_string(gameState.hintsLeft));
+    w.XPButton5.SetCaption(ui::TrWith("求助 %s", std::to_string(gameState.hintsLeft)));
 }
 
 void LevelCleared(game::GameWindow& w) {
@@ -57,7 +58,7 @@ void LevelCleared(game::GameWindow& w) {
     gameState.gameRunning = false;
     ShowBanner(w, 1);
     if (++gameState.level > 12) gameState.level = 12;
-    ShowContinue(w, "> 下一关");
+    ShowContinue(w, ui::Tr("> 下一关"));
     PlayWinSound(w);
 }
 
@@ -68,7 +69,7 @@ void TimeUp(game::GameWindow& w) {
     w.Picture3.Cls();
     w.Picture1.Cls();
     ShowBanner(w, 0);
-    ShowContinue(w, "继续游戏");
+    ShowContinue(w, ui::Tr("继续游戏"));
     PlayGameOverSound(w);
 }
 
