@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the generated assets: sizes, the board's white field, the time bar, the skin's
-transparent interior, the link colour, the hand's hot spot and the sounds.
+transparent interior, the link colour, the hand's hot spot, the sounds, and each language's
+pictures and help page.
 
     python3 tools/check_assets.py assets      (exit status 1 and a list on any fault)
 """
@@ -17,16 +18,36 @@ ensure_pillow()
 
 from PIL import Image  # noqa: E402
 
+from art.languages import LANGUAGES  # noqa: E402
+
 LINK_RGB = (116, 58, 249)
 SIZES = {
-    "board.png": (640, 480), "timebar.png": (450, 10), "pause.png": (195, 146),
-    "gameover.png": (362, 42), "win.png": (362, 42),
+    "board.png": (640, 480), "timebar.png": (450, 10),
     "link0.png": (10, 25), "link1.png": (25, 10), "link2.png": (10, 40), "link3.png": (40, 10),
     "skin.png": (271, 218),
     "min_hover.png": (16, 16), "min_pressed.png": (16, 16),
     "close_hover.png": (16, 16), "close_pressed.png": (16, 16),
     "icon16.png": (16, 16), "icon32.png": (32, 32), "hand.png": (32, 32), "keyed.png": (32, 32),
 }
+# Each language's pictures, in its folder ("" for the originals).
+FOLDERS = sorted(lang["folder"] for lang in LANGUAGES.values())
+WORDED = {"pause.png": (195, 146), "gameover.png": (362, 42), "win.png": (362, 42)}
+for _folder in FOLDERS:
+    for _name, _size in WORDED.items():
+        SIZES[os.path.join(_folder, _name)] = _size
+# The help page in each language, and what it must name: the headings, and the captions of
+# the game in that language (a page that cites another language's captions is wrong).
+HELP_NEEDLES = {
+    "": ["游戏说明", "How to play", "“重新载入”", "“暂停”", "“求助”", "关于", "官方网站", "退出",
+         "第 n 关", "&gt; 下一关"],
+    "lang/en": ["How to play", "Restart", "Pause / Resume", "Hint n", "About", "Website", "Exit",
+                "Level n", "&gt; Next level"],
+}
+BANNER_MARGIN = 10  # the lettering and its shadow keep this far from the banner's ends
+BANNER_MIN_RED = 1000  # pixels of red ink: the words are there
+# The two bands (left, top, right, bottom) that hold the pause picture's words; outside them
+# every language's picture is the original's, pixel for pixel.
+PAUSE_BANDS = [(8, 44, 187, 84), (8, 96, 187, 128)]
 for _n in (16, 24, 32, 48, 64, 128, 256):
     SIZES["icons/hicolor/%dx%d/apps/com.example.Kelvaro.png" % (_n, _n)] = (_n, _n)
 for _f in range(1, 26):
@@ -180,18 +201,64 @@ def check_sound(assets, rel, faults):
         faults.append("%s: peak %d is clipped or nearly silent" % (rel, peak))
 
 
-def check_help(assets, faults):
-    try:
-        with open(os.path.join(assets, "help.html"), encoding="utf-8") as f:
-            text = f.read()
-    except (OSError, UnicodeDecodeError) as err:
-        faults.append("help.html: %s" % err)
+def check_worded(pictures, faults):
+    """Every language's banners: red words clear of the ends; its pause picture: the
+    original's panel, symbol and divider, with only the two lines of words changed."""
+    original = pictures.get("pause.png")
+    for folder in FOLDERS:
+        for name in ("gameover.png", "win.png"):
+            rel = os.path.join(folder, name)
+            if rel in pictures:
+                _check_banner(rel, pictures[rel].convert("RGB"), faults)
+        rel = os.path.join(folder, "pause.png")
+        if folder and original is not None and rel in pictures:
+            _check_pause(rel, pictures[rel].convert("RGB"), original.convert("RGB"), faults)
+
+
+def _check_banner(rel, img, faults):
+    px = img.load()
+    w, h = img.size
+    ends = [x for x in list(range(BANNER_MARGIN)) + list(range(w - BANNER_MARGIN, w))
+            if any(px[x, y] != (255, 255, 255) for y in range(h))]
+    if ends:
+        faults.append("%s: lettering reaches column %d, within %d pixels of an end"
+                      % (rel, ends[0], BANNER_MARGIN))
+    red = sum(1 for r, g, b in img.getdata() if r > 150 and g < 80 and b < 80)
+    if red < BANNER_MIN_RED:
+        faults.append("%s: %d red pixels, expected red words (at least %d)" % (rel, red, BANNER_MIN_RED))
+
+
+def _check_pause(rel, img, original, faults):
+    if img.size != original.size:
         return
-    for needle in ("charset=\"utf-8\"", "游戏说明", "How to play"):
-        if needle not in text:
-            faults.append("help.html: missing %r" % needle)
-    if "http://" in text or "https://" in text or "src=" in text:
-        faults.append("help.html: refers to an external resource")
+    a, b = img.load(), original.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            if a[x, y] != b[x, y] and not any(l <= x < r and t <= y < bt for l, t, r, bt in PAUSE_BANDS):
+                faults.append("%s: pixel %d,%d differs from pause.png outside the lines of words"
+                              % (rel, x, y))
+                return
+    for l, t, r, bt in PAUSE_BANDS:
+        if img.crop((l, t, r, bt)).tobytes() == original.crop((l, t, r, bt)).tobytes():
+            faults.append("%s: the words in rows %d..%d are the original's" % (rel, t, bt - 1))
+
+
+def check_help(assets, faults):
+    for folder, needles in HELP_NEEDLES.items():
+        rel = os.path.join(folder, "help.html")
+        try:
+            with open(os.path.join(assets, rel), encoding="utf-8") as f:
+                text = f.read()
+        except (OSError, UnicodeDecodeError) as err:
+            faults.append("%s: %s" % (rel, err))
+            continue
+        for needle in ["charset=\"utf-8\""] + needles:
+            if needle not in text:
+                faults.append("%s: missing %r" % (rel, needle))
+        if "http://" in text or "https://" in text or "src=" in text:
+            faults.append("%s: refers to an external resource" % rel)
+        if folder and any("\u4e00" <= ch <= "\u9fff" for ch in text):
+            faults.append("%s: holds Chinese characters" % rel)
 
 
 def check_assets(assets):
@@ -206,6 +273,7 @@ def check_assets(assets):
     check_links(pictures, faults)
     check_tiles(pictures, faults)
     check_hand(assets, pictures, faults)
+    check_worded(pictures, faults)
     for rel in SOUNDS:
         check_sound(assets, rel, faults)
     check_help(assets, faults)

@@ -9,6 +9,7 @@ import shutil
 import sys
 import tempfile
 import unittest
+import unittest.mock
 import wave
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
@@ -22,7 +23,9 @@ from PIL import Image, ImageChops, ImageStat  # noqa: E402
 
 import check_assets  # noqa: E402
 import make_artwork  # noqa: E402
-from art import sounds  # noqa: E402
+from art import helppage, pictures, sounds  # noqa: E402
+from art.common import sans_bold  # noqa: E402
+from art.languages import LANGUAGES, Lettering  # noqa: E402
 from art.sheet import list_pictures, make_sheet  # noqa: E402
 
 
@@ -125,6 +128,46 @@ class GeneratedAssets(unittest.TestCase):
         self.assertGreater(sheet.height, 480 * 2)
 
 
+class Languages(unittest.TestCase):
+    def test_lettering_shrinks_to_fit_and_a_third_language_is_one_entry(self):
+        words = Lettering("Congratulations, level cleared!", sans_bold, 34, 1, 3)
+        banner = pictures.make_banner(words)
+        faults = []
+        check_assets._check_banner("long", banner.convert("RGB"), faults)
+        self.assertEqual((banner.size, faults), ((362, 42), []))
+        with self.assertRaises(ValueError):
+            pictures.make_banner(Lettering("W" * 80, sans_bold, 30))
+        extra = dict(LANGUAGES["en"], folder="lang/xx",
+                     pause=(Lettering("Pause", sans_bold, 30), Lettering("Go on", sans_bold, 18)))
+        out = tempfile.mkdtemp(prefix="art-lang-")
+        self.addCleanup(shutil.rmtree, out)
+        with unittest.mock.patch.dict(LANGUAGES, {"xx": extra}):
+            pictures.write_pictures(out)
+        for name, size in check_assets.WORDED.items():
+            for folder in ("", "lang/en", "lang/xx"):
+                with Image.open(os.path.join(out, folder, name)) as img:
+                    self.assertEqual(img.size, size, (folder, name))
+        with Image.open(os.path.join(out, "lang/en/pause.png")) as en, \
+                Image.open(os.path.join(out, "lang/xx/pause.png")) as xx:
+            self.assertNotEqual(en.tobytes(), xx.tobytes())
+
+    def test_help_pages_share_one_outline_and_cite_their_own_captions(self):
+        zh, en = helppage.make_help("zh"), helppage.make_help("en")
+        sections = zh.split("<section")[1:] + en.split("<section")[1:]
+        self.assertEqual(len(sections), 3)
+        for tag in ("<h3>", "<table>", "<tr>", "<kbd>"):
+            self.assertEqual(len({sec.count(tag) for sec in sections}), 1, tag)
+        self.assertIn('<html lang="en">', en)
+        self.assertIn("<title>Kelvaro Help</title>", en)
+        self.assertIn("The &ldquo;Hint&rdquo; button removes", en)
+        self.assertIn("<td>Pause / Resume</td>", en)
+        self.assertIn("<td>&gt; Next level</td>", en)
+        self.assertIn("<title>Kelvaro 帮助 / Help</title>", zh)
+        self.assertIn("点击“求助”按钮", zh)
+        self.assertIn("The &ldquo;求助&rdquo; (hint) button removes", zh)
+        self.assertIn("<td>&gt; 下一关 (next level)</td>", zh)
+
+
 class CheckerFindsFaults(unittest.TestCase):
     """Each fault planted in a good copy must be reported, naming the file."""
 
@@ -207,6 +250,23 @@ class CheckerFindsFaults(unittest.TestCase):
         with open(os.path.join(self.assets, "hand.txt"), "w") as f:
             f.write("hotspot 0 31\n")
         self.assertFault("transparent pixel")
+
+    def test_other_languages_pictures_and_help(self):
+        self.edit("lang/en/pause.png", lambda im: im.putpixel((3, 70), (255, 0, 0)))
+        self.edit("gameover.png", lambda im: im.putpixel((356, 20), (200, 0, 0)))
+        os.remove(os.path.join(self.assets, "lang/en/gameover.png"))
+        path = os.path.join(self.assets, "lang/en/help.html")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace("Hint n", "求助 n"))
+        self.assertFault("lang/en/pause.png: pixel 3,70 differs")
+        self.assertFault("gameover.png: lettering reaches column 356")
+        self.assertFault("lang/en/gameover.png: cannot read")
+        self.assertFault("lang/en/help.html: missing 'Hint n'")
+        self.assertFault("lang/en/help.html: holds Chinese characters")
+        shutil.copy(os.path.join(self.assets, "pause.png"), os.path.join(self.assets, "lang/en/pause.png"))
+        self.assertFault("lang/en/pause.png: the words in rows 44..83 are the original's")
 
     def test_command_line_exit_status(self):
         self.assertEqual(check_assets.main([self.good]), 0)
