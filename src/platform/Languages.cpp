@@ -91,6 +91,9 @@ void UseLanguages(const std::vector<std::string>& languages, const std::string& 
     setenv("LANGUAGE", list.c_str(), 1);
     bindtextdomain(kDomain, localeFolder.c_str());
     bind_textdomain_codeset(kDomain, "UTF-8");
+    // A catalogue answers "" with its header. Without one (a broken install) the program's
+    // own texts show as they are meant to look, not in the face chosen for a translation.
+    if (*dgettext(kDomain, "") == '\0') Active().clear();
 }
 
 const std::vector<std::string>& ActiveLanguages() { return Active(); }

@@ -24,8 +24,9 @@ std::vector<std::string> LanguagesFromEnvironment();
 std::string LocaleFolder(const std::string& programFolder);
 
 // Makes the lookups below read the catalogues of `languages` in `localeFolder`;
-// an empty list turns lookups off (the program's own texts). The binding is the
-// process's, so each start-up sets it afresh. Only LC_MESSAGES is touched.
+// an empty list, or one for which no catalogue is found, turns lookups off (the
+// program's own texts). The binding is the process's, so each start-up sets it
+// afresh. Only LC_MESSAGES is touched.
 void UseLanguages(const std::vector<std::string>& languages, const std::string& localeFolder);
 // The languages of the last UseLanguages.
 const std::vector<std::string>& ActiveLanguages();

@@ -1,6 +1,5 @@
 #include "window/FrmMain.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -131,9 +130,12 @@ void FrmMain::CreateBoardArea() {
     Label3->SetAlignment(ui::Alignment::Center);
     Label2 = &AddLevelLabel(*Picture2, "Label2", words.after, kNavy, 110);
     if (ui::Translated()) {
-        // A word longer than "第" ends just before the number instead of starting at 56.
+        // A word longer than "第" pushes the number and the words after it to the right; the
+        // sound-off mark keeps its place left of the line, the time bar starts at 170.
         const gfx::Rect r = Label1->Bounds();
-        Label1->SetBounds(gfx::Rect::FromSize(std::max(0, 88 - 4 - r.Width()), r.top, r.Width(), r.Height()));
+        const int number = r.right + 4;
+        Label3->SetBounds(gfx::Rect::FromSize(number, 0, Label3->Bounds().Width(), Label3->Bounds().Height()));
+        Label2->SetBounds(gfx::Rect::FromSize(number + 26, 0, Label2->Bounds().Width(), Label2->Bounds().Height()));
     }
 }
 

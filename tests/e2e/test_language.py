@@ -2,9 +2,11 @@
 catalogue beside the executable, so the button column and the level line differ from
 a start with the original texts, and the pause picture on the board is the English
 one, pixel for pixel as the program stretches it. The original start shows the
-original pause picture the same way. Screenshots of both windows and both pauses
-are kept."""
+original pause picture the same way, and so does a copy of the program with no
+catalogue beside it, started in English: it looks exactly like the original. The
+screenshots of the windows and the pauses are kept."""
 import os
+import shutil
 import sys
 
 from PIL import Image
@@ -31,7 +33,7 @@ def stretched(picture, w, h):
     return out.tobytes()
 
 
-def run(s, program, language, picture):
+def run(s, program, language, picture, name=None):
     env = {"SDL_AUDIODRIVER": "dummy"}
     if language:
         env["LANGUAGE"] = language
@@ -39,13 +41,14 @@ def run(s, program, language, picture):
     x, y = s.geometry(wid)[:2]
     s.move(5, 5)  # no hover look
     s.activate(wid)
-    shot = s.screenshot(name=f"window-{language or 'original'}.png")
+    name = name or language or "original"
+    shot = s.screenshot(name=f"window-{name}.png")
     crops = [shot.crop((x + a, y + b, x + c, y + d)).tobytes() for a, b, c, d in (BUTTONS, LEVEL_LINE)]
     bx, by = x + kw.BOARD[0] + PAUSE[0], y + kw.BOARD[1] + PAUSE[1]
     region = (bx, by, bx + PAUSE[2], by + PAUSE[3])
     want = stretched(picture, PAUSE[2], PAUSE[3])
     s.key("p")
-    shot = s.shot_until(lambda sh: sh.crop(region).tobytes() == want, name=f"paused-{language or 'original'}.png")
+    shot = s.shot_until(lambda sh: sh.crop(region).tobytes() == want, name=f"paused-{name}.png")
     expect(shot.crop(region).tobytes() == want, f"paused, the board shows {picture}")
     proc.terminate()
     proc.wait(timeout=10)
@@ -57,8 +60,18 @@ def main():
     with XSession(out=args.out) as s:
         original = run(s, args.program, None, "pause.png")
         english = run(s, args.program, "en", "lang/en/pause.png")
+        # The same program and help page in a folder without locale/: English without its catalogue.
+        bare = os.path.join(s.tmp, "bare")
+        os.makedirs(os.path.join(bare, "lang", "en"))
+        shutil.copy(args.program, bare)
+        folder = os.path.dirname(os.path.abspath(args.program))
+        for page in ("help.html", "lang/en/help.html"):
+            shutil.copy(os.path.join(folder, page), os.path.join(bare, page))
+        uncatalogued = run(s, os.path.join(bare, os.path.basename(args.program)), "en", "pause.png",
+                           name="en-without-catalogue")
     expect(english[0] != original[0], "the button captions differ from the original texts")
     expect(english[1] != original[1], "the level line differs from the original texts")
+    expect(uncatalogued == original, "without its catalogue the program shows its own texts")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ installed program runs in Xvfb, plays its sounds and opens its help page from th
 place without writing there."""
 import argparse
 import os
+import re
 import subprocess
 import sys
 
@@ -74,7 +75,7 @@ def check_tree_and_validators(stage, expected):
     with open(f"{stage}/usr/share/metainfo/{APP_ID}.metainfo.xml", encoding="utf-8") as f:
         metainfo = f.read()
     expect('<summary xml:lang="zh_CN">限时配对动物图块</summary>' in metainfo, "the metainfo has its Chinese summary")
-    shots = metainfo.split("<screenshot")[1:]
+    shots = re.findall(r"<screenshot[ >].*?</screenshot>", metainfo, re.S)
     expect(len(shots) == 2 and 'type="default"' in shots[0] and "kelvaro-level-1-en.png" in shots[0]
            and "kelvaro-level-1.png" in shots[1], "the English screenshot first and default, the Chinese second")
     r = run(["msgunfmt", f"{stage}/usr/share/locale/en/LC_MESSAGES/kelvaro.mo"])

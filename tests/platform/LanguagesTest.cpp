@@ -68,4 +68,11 @@ TEST(LanguagesTest, CataloguesLieBesideTheBuildTreeProgramOrInShareLocale) {
     EXPECT_EQ(platform::LocaleFolder(tmp / "usr/share/kelvaro"), tmp / "usr/share/locale");
 }
 
+TEST(LanguagesTest, WithoutACatalogueTheProgramsOwnTextsStay) {
+    platform::testing::TempFolder empty;
+    platform::UseLanguages({"en"}, empty.Path());
+    EXPECT_TRUE(platform::ActiveLanguages().empty());
+    EXPECT_STREQ(platform::Translate("重新载入"), "重新载入");
+}
+
 }  // namespace

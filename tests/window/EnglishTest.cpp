@@ -10,6 +10,7 @@
 #include "support/ProgramFixture.h"
 #include "ui/Tr.h"
 #include "window/PictureStore.h"
+#include "window/SoundOffMark.h"
 
 namespace kelvaro_test {
 namespace {
@@ -67,12 +68,13 @@ TEST_F(EnglishTest, EveryTextThePlayerMeetsIsEnglish) {
         EXPECT_EQ(button->Caption(), caption);
         EXPECT_EQ(button->Font().face, "DejaVu Sans") << caption;
     }
-    // "Level 1": the word ends before the number, nothing after it.
+    // "Level 1": the word where "第" starts, clear of the sound-off mark, the number after it.
     EXPECT_EQ(f.Label1->Caption(), "Level");
     EXPECT_EQ(f.Label3->Caption(), "1");
     EXPECT_EQ(f.Label2->Caption(), "");
+    EXPECT_EQ(f.Label1->Bounds().left, 56);
+    EXPECT_GE(f.Label1->Bounds().left, window::kSoundOffMarkRect.right);
     EXPECT_LE(f.Label1->Bounds().right, f.Label3->Bounds().left);
-    EXPECT_GE(f.Label1->Bounds().left, 0);
     EXPECT_EQ(f.Immin->ToolTipText(), "Minimise");
     EXPECT_EQ(f.Imclose->ToolTipText(), "Close");
     EXPECT_EQ(f.LbBR->ToolTipText(), "Who holds the rights to Kelvaro");
@@ -115,6 +117,8 @@ TEST_F(EnglishTest, EveryTextThePlayerMeetsIsEnglish) {
     EXPECT_EQ(f.Label4->Caption(), "Continue");
     Keep(Screen(), "time-up");
     EXPECT_EQ(f.XPButton5->Caption(), "Hint 0");
+    EXPECT_EQ(f.Label3->Caption(), "12");
+    EXPECT_LE(f.Label3->Bounds().right, f.Picture3->Bounds().left);  // "Level 12" ends before the time bar
     game::gameState.level = 3;
     game::StartNewBoard(*Prog().game);
     EXPECT_EQ(f.Label3->Caption(), "3");
