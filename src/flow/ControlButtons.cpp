@@ -29,8 +29,8 @@ void SetClock(game::GameWindow& w, bool on) {
 }  // namespace
 
 void XPButton1_Click(game::GameWindow& w) {
-    ui::MsgResult answer = ui::MessageBox(w.app, &w.frmMain, ui::Tr("你确定要重新载入游戏吗？"), ui::MsgButtons::YesNo,
-                                          ui::MsgIcon::Question, 1, w.app.Title());
+    ui::MsgResult answer = ui::MessageBox(w.app, &w.frmMain, ui::Tr("你确定要重新载入游戏吗？"),
+                                          ui::MsgButtons::YesNo, ui::MsgIcon::Question, 1, w.app.Title());
     if (answer != ui::MsgResult::Yes) return;
     game::StartNewBoard(w);
     SetPauseCaption(w, ui::Tr("暂停"));

@@ -49,6 +49,7 @@ void ApplyLevelSettings(game::GameWindow& w, int16_t level) {
 }
 
 void SetHintCaption(game::GameWindow& w) {
+    // TRANSLATORS: the help-move button; %s is the number of help moves left.
     w.XPButton5.SetCaption(ui::TrWith("求助 %s", std::to_string(gameState.hintsLeft)));
 }
 

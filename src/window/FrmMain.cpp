@@ -37,6 +37,7 @@ LevelWords SplitLevelLine() {
         s.erase(s.find_last_not_of(' ') + 1);
         return s;
     };
+    // TRANSLATORS: the level line above the board; %s is the level number.
     const std::string line = ui::Tr("第 %s 关");
     const size_t at = line.find("%s");
     if (at == std::string::npos) return {trim(line), ""};

@@ -19,6 +19,7 @@ void SetSidePanelTexts(FrmMain& f) {
 void OpenWebPage(FrmMain& f, const std::string& address) { f.GetApp().Backend().OpenURL(address); }
 
 std::string AboutText() {
+    // TRANSLATORS: the About box's two paragraphs; %s is the vendor's web address.
     return ui::Tr("经典的Vormelk游戏。") + "\r\n\r\n" + ui::TrWith("详情请登陆软件官方网站 %s/ ", kVendorHomePage);
 }
 
