@@ -32,10 +32,9 @@ struct LevelWords {
     std::string before, after;
 };
 LevelWords SplitLevelLine() {
-    auto trim = [](std::string s) {
-        s.erase(0, s.find_first_not_of(' '));
-        s.erase(s.find_last_not_of(' ') + 1);
-        return s;
+    auto trim = [](const std::string& s) {
+        const size_t first = s.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') + 1 - first);
     };
     // TRANSLATORS: the level line above the board; %s is the level number.
     const std::string line = ui::Tr("第 %s 关");
