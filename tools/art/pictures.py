@@ -20,17 +20,19 @@ def make_timebar():
     return vertical_gradient(TIMEBAR_SIZE[0], TIMEBAR_SIZE[1], stops)
 
 
-# The pause picture's lines, in pixels of the finished picture: the title's centre, the
-# action line's (arrow, gap, words) centre, and the room the words may take.
+# The pause picture's lines, in pixels of the finished picture: the centres of the title and
+# of the action line (arrow, gap, words), and the room for the words: the 187-pixel panel less
+# a margin on each side. The banners' words keep 20 pixels from the ends.
 PAUSE_TITLE_Y = 64
 PAUSE_ACTION_Y = 112
 PAUSE_ARROW = 11
 PAUSE_ARROW_GAP = 11.5
-PAUSE_ACTION_DX = -2.25  # the line leans a little left of the title, as first drawn
-PAUSE_TEXT_W = 167 - PAUSE_ARROW - PAUSE_ARROW_GAP
-PAUSE_TITLE_W = 167
-BANNER_TEXT_W = 322
-BANNER_TEXT_H = 38
+PAUSE_ACTION_DX = -2.25  # the action line sits a little left of the title, as first drawn
+PAUSE_MARGIN = 10
+PAUSE_TITLE_W = 187 - 2 * PAUSE_MARGIN
+PAUSE_TEXT_W = PAUSE_TITLE_W - PAUSE_ARROW - PAUSE_ARROW_GAP
+BANNER_TEXT_W = BANNER_SIZE[0] - 2 * 20
+BANNER_TEXT_H = BANNER_SIZE[1] - 4
 
 
 def _fitted(lettering, width, height=None, draw=None):
