@@ -9,7 +9,7 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=$(WERROR)
 PREFIX     ?= /usr/local
 
 .PHONY: all deps configure build run run-buttons test test-sanitize bench install package artwork artwork-sheet clean \
-        monkey fuzz leak-check replay-update
+        monkey fuzz leak-check replay-update pot
 
 all: build
 
@@ -99,6 +99,13 @@ artwork-sheet:
 	@scripts/install-deps
 	python3 tools/make_artwork.py --sheet artwork-sheet.png assets
 	@echo "wrote artwork-sheet.png"
+
+# Refreshes the catalogue template po/kelvaro.pot from the sources and merges it into each
+# po/<language>.po of po/LINGUAS.
+pot:
+	@scripts/install-deps
+	scripts/update-pot po/kelvaro.pot
+	for l in $$(grep -v '^#' po/LINGUAS); do msgmerge --quiet --update --backup=none po/$$l.po po/kelvaro.pot; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) build-bench $(BUILD_FUZZ)

@@ -6,19 +6,24 @@ include(GNUInstallDirs)
 
 set(KELVARO_APP_ID com.example.Kelvaro)
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
-# The metainfo, the manual pages and the changelog take the project's version.
+# The catalogues, and the desktop entry and metainfo merged from them.
+include(${CMAKE_SOURCE_DIR}/cmake/Translations.cmake)
+# The manual pages and the changelog take the project's version.
 set(configured ${CMAKE_BINARY_DIR}/packaging)
-foreach(f ${KELVARO_APP_ID}.metainfo.xml kelvaro.6 kelvaro-buttons.1 changelog)
+foreach(f kelvaro.6 kelvaro-buttons.1 changelog)
   configure_file(${packaging}/${f}.in ${configured}/${f} @ONLY)
 endforeach()
 
 install(TARGETS kelvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kelvaro)
 install(FILES ${KELVARO_PROGRAM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvaro COMPONENT kelvaro)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT kelvaro)
-install(FILES ${packaging}/${KELVARO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
-        COMPONENT kelvaro)
-install(FILES ${configured}/${KELVARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-        COMPONENT kelvaro)
+foreach(page IN LISTS KELVARO_HELP_PAGES)
+  get_filename_component(page_dir ${page} DIRECTORY)
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/${page} DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvaro/${page_dir}
+          COMPONENT kelvaro)
+endforeach()
+install(FILES ${KELVARO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT kelvaro)
+install(FILES ${KELVARO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT kelvaro)
 install(TARGETS kelvaro-buttons RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kelvaro-buttons)
 
 # The manual page and the changelog go compressed, as Debian's tools expect;

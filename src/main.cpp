@@ -33,6 +33,12 @@ constexpr const char* kUsage =
     "  M                   sound off and on for this run\n"
     "  F1                  help page\n"
     "\n"
+    "\n"
+    "Language: the game's own texts are Chinese. The language is read as gettext\n"
+    "reads it (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG): Chinese, or C, POSIX or\n"
+    "C.UTF-8 without LANGUAGE, shows the Chinese texts; any other language gets its\n"
+    "catalogue, or English where there is none (LANG=C.UTF-8 LANGUAGE=en kelvaro).\n"
+    "\n"
     "The window position is kept in $XDG_CONFIG_HOME/Kelvaro/settings.ini.\n";
 
 // Returns the exit status when the command line is all there is to do, -1 to play.

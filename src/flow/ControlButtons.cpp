@@ -10,6 +10,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureBox.h"
 #include "ui/Timer.h"
+#include "ui/Tr.h"
 
 namespace flow {
 
@@ -17,7 +18,7 @@ using game::gameState;
 
 namespace {
 
-void SetPauseCaption(GameWindow& w, const char* caption) {
+void SetPauseCaption(GameWindow& w, const std::string& caption) {
     w.XPButton2.SetCaption(caption);
 }
 
@@ -28,11 +29,11 @@ void SetClock(GameWindow& w, bool on) {
 }  // namespace
 
 void XPButton1_Click(GameWindow& w) {
-    ui::MsgResult answer = ui::MessageBox(w.app, &w.frmMain, "你确定要重新载入游戏吗？", ui::MsgButtons::YesNo,
-                                          ui::MsgIcon::Question, 1, w.app.Title());
+    ui::MsgResult answer = ui::MessageBox(w.app, &w.frmMain, ui::Tr("你确定要重新载入游戏吗？"),
+                                          ui::MsgButtons::YesNo, ui::MsgIcon::Question, 1, w.app.Title());
     if (answer != ui::MsgResult::Yes) return;
     flow::StartNewBoard(w);
-    SetPauseCaption(w, "暂停");
+    SetPauseCaption(w, ui::Tr("暂停"));
     gameState.paused = false;
 }
 
@@ -55,13 +56,13 @@ void TogglePause(GameWindow& w) {
     if (!gameState.gameRunning) return;
     ui::PictureBox& board = w.Picture1;
     if (!gameState.paused) {
-        SetPauseCaption(w, "开始");
+        SetPauseCaption(w, ui::Tr("开始"));
         SetClock(w, false);
         board.Cls();
         gameState.paused = true;
         board.PaintPicture(w.PausePicture(), 224, 168, 192, 144);
     } else {
-        SetPauseCaption(w, "暂停");
+        SetPauseCaption(w, ui::Tr("暂停"));
         SetClock(w, true);
         gameState.paused = false;
         flow::RedrawBoard(w);

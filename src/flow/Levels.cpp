@@ -10,6 +10,7 @@
 #include "ui/Label.h"
 #include "ui/PictureBox.h"
 #include "ui/Timer.h"
+#include "ui/Tr.h"
 
 namespace flow {
 
@@ -21,7 +22,7 @@ void ShowBanner(GameWindow& w, int index) {
     w.Picture1.PaintPicture(w.Banner(index), 140, 220, 360, 40);
 }
 
-void ShowContinue(GameWindow& w, const char* caption) {
+void ShowContinue(GameWindow& w, const std::string& caption) {
     w.Label4.SetCaption(caption);
     w.Label4.SetVisible(true);
     w.Label4.SetEnabled(true);
@@ -44,7 +45,8 @@ void ApplyLevelSettings(GameWindow& w, int16_t level) {
 }
 
 void SetHintCaption(GameWindow& w) {
-    w.XPButton5.SetCaption("求助 " + std::to_string(gameState.hintsLeft));
+    // TRANSLATORS: the help-move button; %s is the number of help moves left.
+    w.XPButton5.SetCaption(ui::TrWith("求助 %s", std::to_string(gameState.hintsLeft)));
 }
 
 void LevelCleared(GameWindow& w) {
@@ -53,7 +55,7 @@ void LevelCleared(GameWindow& w) {
     gameState.gameRunning = false;
     ShowBanner(w, 1);
     if (++gameState.level > 12) gameState.level = 12;
-    ShowContinue(w, "> 下一关");
+    ShowContinue(w, ui::Tr("> 下一关"));
     PlayWinSound(w);
 }
 
@@ -64,7 +66,7 @@ void TimeUp(GameWindow& w) {
     w.Picture3.Cls();
     w.Picture1.Cls();
     ShowBanner(w, 0);
-    ShowContinue(w, "继续游戏");
+    ShowContinue(w, ui::Tr("继续游戏"));
     PlayGameOverSound(w);
 }
 

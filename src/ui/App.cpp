@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "ui/Form.h"
+#include "ui/Tr.h"
 
 namespace ui {
 
@@ -179,7 +180,10 @@ bool App::FireDueTimers() {
 
 // --- fonts ---
 
-std::shared_ptr<const gfx::Font> App::DefaultFont() { return GetFont(gfx::FontDesc{"SimSun", 9.0}); }
+// Message boxes and tool tips: the Song face for the program's own texts, DejaVu Sans for translations.
+std::shared_ptr<const gfx::Font> App::DefaultFont() {
+    return GetFont(gfx::FontDesc{Translated() ? "DejaVu Sans" : "SimSun", 9.0});
+}
 
 std::shared_ptr<const gfx::Font> App::GetFont(const gfx::FontDesc& desc) {
     for (auto& [d, f] : fonts_)

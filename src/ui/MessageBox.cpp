@@ -5,6 +5,7 @@
 #include "ui/App.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/Tr.h"
 
 namespace ui {
 
@@ -131,9 +132,9 @@ private:
 
         std::vector<std::pair<std::string, MsgResult>> specs;
         if (rec_.buttons == MsgButtons::YesNo)
-            specs = {{"是(&Y)", MsgResult::Yes}, {"否(&N)", MsgResult::No}};
+            specs = {{Tr("是(&Y)"), MsgResult::Yes}, {Tr("否(&N)"), MsgResult::No}};
         else
-            specs = {{"确定", MsgResult::Ok}};
+            specs = {{Tr("确定"), MsgResult::Ok}};
         int rowWidth = static_cast<int>(specs.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
         int width = std::max({textX + text.width + kMargin * 2, rowWidth + kMargin * 2, 180});
         int buttonsY = contentBottom + kMargin + 4;

@@ -2,6 +2,8 @@
 // The program's fixed texts and addresses, kept in one place.
 #include <string>
 
+#include "ui/Tr.h"
+
 namespace window {
 
 // Settings application name, start of the caption, title of the message boxes.
@@ -11,7 +13,7 @@ inline constexpr const char* kAppTitle = "Kelvaro";
 inline constexpr const char* kVendorHomePage = "https://www.example.com";
 inline constexpr const char* kProductPage = "https://www.example.com/kelvaro/";
 // Starts with one blank and ends with the vendor's address.
-inline constexpr const char* kRightsNotice = " 版权所有 © 2026 Kelvaro 制作组  https://www.example.com";
+inline constexpr const char* kRightsNotice = ui::TrNoop(" 版权所有 © 2026 Kelvaro 制作组  https://www.example.com");
 
 inline constexpr const char* kHelpFile = "\\help.html";
 inline constexpr const char* kSettingsSection = "SetLog";

@@ -5,6 +5,7 @@
 
 #include "assets/Assets.h"
 #include "ui/PropertyBag.h"
+#include "ui/Tr.h"
 #include "window/PictureStore.h"
 
 namespace window {
@@ -15,11 +16,37 @@ constexpr gfx::Colour kNavy = 0x00800000;
 constexpr gfx::Colour kRed = 0x000000FF;
 constexpr gfx::Colour kWhite = 0x00FFFFFF;
 
+// The captions the form data holds, for the catalogue; they are translated as they are applied.
+[[maybe_unused]] constexpr const char* kFormCaptions[] = {ui::TrNoop("重新载入"), ui::TrNoop("暂停"),
+                                                         ui::TrNoop("求助"),     ui::TrNoop("关于"),
+                                                         ui::TrNoop("官方网站"), ui::TrNoop("退出")};
 
-ui::Label& AddLevelLabel(ui::Control& container, const char* name, const char* caption, gfx::Colour colour,
-                         int left) {
+// Translations draw in DejaVu Sans at the same size: the Song face is for the program's own texts.
+gfx::FontDesc TextFont(gfx::FontDesc desc) {
+    if (ui::Translated()) desc.face = "DejaVu Sans";
+    return desc;
+}
+
+// The level line reads "第", the number, "关"; a translation gives the words around the number.
+struct LevelWords {
+    std::string before, after;
+};
+LevelWords SplitLevelLine() {
+    auto trim = [](const std::string& s) {
+        const size_t first = s.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') + 1 - first);
+    };
+    // TRANSLATORS: the level line above the board; %s is the level number.
+    const std::string line = ui::Tr("第 %s 关");
+    const size_t at = line.find("%s");
+    if (at == std::string::npos) return {trim(line), ""};
+    return {trim(line.substr(0, at)), trim(line.substr(at + 2))};
+}
+
+ui::Label& AddLevelLabel(ui::Control& container, const char* name, const std::string& caption,
+                         gfx::Colour colour, int left) {
     ui::Label& l = container.Add<ui::Label>(name);
-    l.SetFont({"SimSun", 14.25, true});
+    l.SetFont(TextFont({"SimSun", 14.25, true}));
     l.SetBackStyle(ui::BackStyle::Transparent);
     l.SetForeColor(colour);
     l.SetBounds(gfx::Rect::FromSize(left, 0, 20, 19));
@@ -97,10 +124,19 @@ void FrmMain::CreateBoardArea() {
     Picture3->SetBackColor(kWhite);
     Picture3->SetStartsDrag(true);
 
-    Label1 = &AddLevelLabel(*Picture2, "Label1", "第", kNavy, 56);
+    const LevelWords words = SplitLevelLine();
+    Label1 = &AddLevelLabel(*Picture2, "Label1", words.before, kNavy, 56);
     Label3 = &AddLevelLabel(*Picture2, "Label3", "1", kRed, 88);
     Label3->SetAlignment(ui::Alignment::Center);
-    Label2 = &AddLevelLabel(*Picture2, "Label2", "关", kNavy, 110);
+    Label2 = &AddLevelLabel(*Picture2, "Label2", words.after, kNavy, 110);
+    if (ui::Translated()) {
+        // A word longer than "第" pushes the number and the words after it to the right; the
+        // sound-off mark keeps its place left of the line, the time bar starts at 170.
+        const gfx::Rect r = Label1->Bounds();
+        const int number = r.right + 4;
+        Label3->SetBounds(gfx::Rect::FromSize(number, 0, Label3->Bounds().Width(), Label3->Bounds().Height()));
+        Label2->SetBounds(gfx::Rect::FromSize(number + 26, 0, Label2->Bounds().Width(), Label2->Bounds().Height()));
+    }
 }
 
 void FrmMain::CreateButtons() {
@@ -119,29 +155,38 @@ void FrmMain::CreateButtons() {
         b.SetBounds(gfx::Rect::FromSize(664, p.top, 80, 33));
         b.SetTabIndex(p.tabIndex);
         b.ReadProperties(data.Section(p.name));
+        if (ui::Translated()) {
+            b.SetFont(TextFont(b.Font()));
+            b.SetCaption(ui::Tr(b.Caption().c_str()));
+        }
         *p.field = &b;
     }
 }
 
 void FrmMain::CreateSidePanel() {
     Label4 = &Add<ui::Label>("Label4");
-    Label4->SetFont({"SimSun", 10.5, true});
+    Label4->SetFont(TextFont({"SimSun", 10.5, true}));
     Label4->SetForeColor(kRed);
     Label4->SetBackColor(kWhite);
     Label4->SetBackStyle(ui::BackStyle::Opaque);
     Label4->SetAlignment(ui::Alignment::Center);
     Label4->SetBounds(gfx::Rect::FromSize(666, 38, 63, 14));
-    Label4->SetCaption("> 下一关");
+    if (ui::Translated()) {
+        // "> Next level" is wider than the Chinese: the label spans the button column, a little smaller.
+        Label4->SetFont({"DejaVu Sans", 8, true});
+        Label4->SetBounds(gfx::Rect::FromSize(664, 38, 80, 14));
+    }
+    Label4->SetCaption(ui::Tr("> 下一关"));
     Label4->SetVisible(false);
     GiveHand(*Label4);
 
     LbBR = &Add<ui::Label>("LbBR");
-    LbBR->SetFont({"SimSun", 9});
+    LbBR->SetFont(TextFont({"SimSun", 9}));
     LbBR->SetBackStyle(ui::BackStyle::Transparent);
     LbBR->SetAlignment(ui::Alignment::Right);
     LbBR->SetForeColor(kWhite);
     LbBR->SetAutoSize(true);
-    LbBR->SetToolTipText("查看版权所有者信息");
+    LbBR->SetToolTipText(ui::Tr("查看版权所有者信息"));
     GiveHand(*LbBR);
 }
 
@@ -152,10 +197,10 @@ void FrmMain::CreateFrameImages() {
 
     Immin = &Add<ui::Image>("Immin");
     Immin->SetBounds(gfx::Rect::FromSize(336, 8, 17, 16));
-    Immin->SetToolTipText("最小化");
+    Immin->SetToolTipText(ui::Tr("最小化"));
     Imclose = &Add<ui::Image>("Imclose");
     Imclose->SetBounds(gfx::Rect::FromSize(360, 8, 17, 16));
-    Imclose->SetToolTipText("关闭");
+    Imclose->SetToolTipText(ui::Tr("关闭"));
     GiveHand(*Immin);
     GiveHand(*Imclose);
 

@@ -22,9 +22,9 @@ public:
     ui::PictureBox* Picture2 = nullptr;  // board container
     ui::PictureBox* Picture1 = nullptr;  // the board
     ui::PictureBox* Picture3 = nullptr;  // the time bar
-    ui::Label* Label1 = nullptr;         // "第"
+    ui::Label* Label1 = nullptr;         // "第" (the words before the number)
     ui::Label* Label3 = nullptr;         // level number
-    ui::Label* Label2 = nullptr;         // "关"
+    ui::Label* Label2 = nullptr;         // "关" (the words after it)
     widgets::XPButton* XPButton1 = nullptr;
     widgets::XPButton* XPButton2 = nullptr;
     widgets::XPButton* XPButton5 = nullptr;

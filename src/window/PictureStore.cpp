@@ -7,6 +7,7 @@
 
 #include "assets/Assets.h"
 #include "gfx/Image.h"
+#include "window/LanguageAssets.h"
 
 namespace window {
 
@@ -29,10 +30,10 @@ std::unique_ptr<const PictureStore> LoadForm2() {
         std::snprintf(name, sizeof name, "tiles/face%02d_hi.png", f);
         s->Picture1[f + 24] = LoadAssetPicture(name);
     }
-    s->Picture3 = LoadAssetPicture("pause.png");
+    s->Picture3 = LoadAssetPicture(LocalisedAsset("pause.png"));
     s->Picture4 = LoadAssetPicture("timebar.png");
-    s->Picture5[0] = LoadAssetPicture("gameover.png");
-    s->Picture5[1] = LoadAssetPicture("win.png");
+    s->Picture5[0] = LoadAssetPicture(LocalisedAsset("gameover.png"));
+    s->Picture5[1] = LoadAssetPicture(LocalisedAsset("win.png"));
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/App.h"
 #include "ui/MessageBox.h"
+#include "ui/Tr.h"
 #include "window/AppInfo.h"
 #include "window/FrmMain.h"
 #include "window/Program.h"
@@ -11,19 +12,20 @@
 namespace window {
 
 void SetSidePanelTexts(FrmMain& f) {
-    f.LbBR->SetCaption(kRightsNotice);
-    f.XPButton3->SetCaption("官方网站");
+    f.LbBR->SetCaption(ui::Tr(kRightsNotice));
+    f.XPButton3->SetCaption(ui::Tr("官方网站"));
 }
 
 void OpenWebPage(FrmMain& f, const std::string& address) { f.GetApp().Backend().OpenURL(address); }
 
 std::string AboutText() {
-    return std::string("经典的Vormelk游戏。\r\n\r\n详情请登陆软件官方网站 ") + kVendorHomePage + "/ ";
+    // TRANSLATORS: the About box's two paragraphs; %s is the vendor's web address.
+    return ui::Tr("经典的Vormelk游戏。") + "\r\n\r\n" + ui::TrWith("详情请登陆软件官方网站 %s/ ", kVendorHomePage);
 }
 
 void ShowAbout(FrmMain& f) {
     ui::MessageBox(f.GetApp(), &f, AboutText(), ui::MsgButtons::Ok, ui::MsgIcon::Information, 0,
-                   std::string("关于 ") + kAppTitle);
+                   ui::TrWith("关于 %s", kAppTitle));
 }
 
 std::string FileURL(const std::string& path) {

@@ -9,15 +9,18 @@
 #include "flow/BoardDrawing.h"
 #include "game/GameState.h"
 #include "platform/InstanceLock.h"
+#include "platform/Languages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
+#include "ui/Tr.h"
 #include "window/AppInfo.h"
 #include "window/DisplaySetup.h"
 #include "window/Frame.h"
 #include "window/FrmMain.h"
 #include "window/GameHookup.h"
+#include "window/LanguageAssets.h"
 #include "window/Program.h"
 #include "window/PictureStore.h"
 #include "window/SidePanel.h"
@@ -62,7 +65,7 @@ bool Form_Initialize(Program& p) {
 void Form_Load(Program& p) {
     p.AppPath = p.env.programFolder;
     if (!p.AppPath.empty() && p.AppPath.back() == '/') p.AppPath.pop_back();
-    p.HelpFile = platform::ProgramPath(p.AppPath, kHelpFile);
+    p.HelpFile = LocalisedHelpFile(p.AppPath, kHelpFile);
 
     ReadStoredPosition(p);
 
@@ -80,8 +83,10 @@ void Form_Load(Program& p) {
 }  // namespace
 
 StartupEnv StartupEnv::ForUser() {
+    const std::string folder = platform::ProgramFolder();
     return {platform::SettingsStore::DefaultPath(kAppTitle), platform::InstanceLock::DefaultPath(kAppTitle),
-            platform::InstanceLock::FallbackPaths(kAppTitle), platform::ProgramFolder()};
+            platform::InstanceLock::FallbackPaths(kAppTitle), folder, platform::LanguagesFromEnvironment(),
+            platform::LocaleFolder(folder)};
 }
 
 Program::Program(platform::Backend& backend, StartupEnv startupEnv) : app(backend), env(std::move(startupEnv)) {}
@@ -94,6 +99,7 @@ bool Main(Program& p) {
         return false;
     }
     p.app.SetTitle(kAppTitle);
+    platform::UseLanguages(p.env.languages, p.env.localeFolder);
     if (p.env.settingsPath.empty())
         std::fprintf(stderr, "%s: no home folder; the window position will not be kept\n", kAppTitle);
     HandPointer hand = LoadHandPointer();
@@ -113,7 +119,7 @@ bool Main(Program& p) {
 
 void ConfirmExit(Program& p) {
     if (!p.frmMain) return;
-    ui::MsgResult answer = ui::MessageBox(p.app, p.frmMain.get(), "你确定要关闭并结束程序吗？", ui::MsgButtons::YesNo,
+    ui::MsgResult answer = ui::MessageBox(p.app, p.frmMain.get(), ui::Tr("你确定要关闭并结束程序吗？"), ui::MsgButtons::YesNo,
                                           ui::MsgIcon::Question, 1, p.app.Title());
     if (answer != ui::MsgResult::Yes || !p.frmMain) return;
     p.frmMain->Timer1->SetEnabled(false);

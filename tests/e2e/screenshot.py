@@ -2,6 +2,8 @@
 start of level 1 in a real X server.
 
     /usr/bin/python3 tests/e2e/screenshot.py --program build/kelvaro --out packaging/screenshots/kelvaro-level-1.png
+    /usr/bin/python3 tests/e2e/screenshot.py --program build/kelvaro --language en \
+        --out packaging/screenshots/kelvaro-level-1-en.png
 """
 import argparse
 import os
@@ -16,9 +18,13 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--program", required=True)
     p.add_argument("--out", required=True)
+    p.add_argument("--language", help="the LANGUAGE list to start the game in (default: its own texts)")
     args = p.parse_args()
     with XSession() as s:
-        proc, wid, _ = kw.start(s, args.program, {"SDL_AUDIODRIVER": "dummy"})
+        env = {"SDL_AUDIODRIVER": "dummy"}
+        if args.language:
+            env["LANGUAGE"] = args.language
+        proc, wid, _ = kw.start(s, args.program, env)
         x, y, w, h = s.geometry(wid)
         s.move(0, 0)  # no hover look on a button
         shot = s.screenshot()

@@ -161,7 +161,10 @@ class XSession:
             if os.path.exists(failed):
                 os.remove(failed)  # from an earlier run
         self.display = self._start_xvfb()
-        self.env = dict(os.environ, DISPLAY=self.display)
+        # Programs see their own (original) texts whatever the desktop's language; a test
+        # that wants another language says so.
+        self.env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        self.env.update(DISPLAY=self.display, LANG="C.UTF-8")
         if self.window_manager:
             self._start_window_manager()
         # A known root colour makes "outside the window" easy to recognise.

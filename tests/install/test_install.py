@@ -4,6 +4,7 @@ installed program runs in Xvfb, plays its sounds and opens its help page from th
 place without writing there."""
 import argparse
 import os
+import re
 import subprocess
 import sys
 
@@ -18,6 +19,8 @@ PACKAGES = {
     "kelvaro": sorted([
         "usr/bin/kelvaro",
         *[f"usr/share/kelvaro/{f}" for f in ("and.wav", "gameover.wav", "gamewin.wav", "help.html", "hit.wav")],
+        "usr/share/kelvaro/lang/en/help.html",
+        *[f"usr/share/locale/{lang}/LC_MESSAGES/kelvaro.mo" for lang in ("en", "zh_CN")],
         f"usr/share/applications/{APP_ID}.desktop",
         f"usr/share/metainfo/{APP_ID}.metainfo.xml",
         *[f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES],
@@ -65,6 +68,18 @@ def check_tree_and_validators(stage, expected):
     with open(f"{stage}/usr/share/applications/{APP_ID}.desktop", encoding="utf-8") as f:
         entry = f.read()
     expect("Categories=Game;BoardGame;" in entry and f"Icon={APP_ID}" in entry, "the entry names its icon and category")
+    # Merged from po/: the Chinese lines of the entry and the metainfo, English as the base.
+    for line in ("Name=Kelvaro", "Name[zh_CN]=Kelvaro", "GenericName[zh_CN]=图块配对游戏",
+                 "Keywords[zh_CN]=图块;配对;动物;益智;"):
+        expect(line in entry.splitlines(), f"the entry has {line}")
+    with open(f"{stage}/usr/share/metainfo/{APP_ID}.metainfo.xml", encoding="utf-8") as f:
+        metainfo = f.read()
+    expect('<summary xml:lang="zh_CN">限时配对动物图块</summary>' in metainfo, "the metainfo has its Chinese summary")
+    shots = re.findall(r"<screenshot[ >].*?</screenshot>", metainfo, re.S)
+    expect(len(shots) == 2 and 'type="default"' in shots[0] and "kelvaro-level-1-en.png" in shots[0]
+           and "kelvaro-level-1.png" in shots[1], "the English screenshot first and default, the Chinese second")
+    r = run(["msgunfmt", f"{stage}/usr/share/locale/en/LC_MESSAGES/kelvaro.mo"])
+    expect('msgid "重新载入"\nmsgstr "Restart"' in r.stdout, "the installed catalogue translates the captions")
 
 
 def check_command_line(program):
@@ -116,6 +131,17 @@ def check_installed_run(stage, program):
         proc.terminate()
         proc.wait(timeout=10)
         expect(proc.returncode == 0, "SIGTERM ends the installed program normally")
+
+        # In English, F1 opens the English page from the installed place.
+        proc, wid, _ = kw.start(s, program, dict(env, LANGUAGE="en"))
+        s.activate(wid)
+        s.key("F1")
+        s.poll(lambda: len(open(opened).read().split()) == 2, 10, "the English help page to be opened")
+        with open(opened) as f:
+            url = f.read().split()[1]
+        expect(url == "file://" + os.path.join(stage, "usr/share/kelvaro/lang/en/help.html"), "F1 opens " + url)
+        proc.terminate()
+        proc.wait(timeout=10)
         expect(tree(stage) == before, "nothing was written to the install tree")
 
 
