@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -71,6 +72,20 @@ void TreatHangUpAsTerminate() {
     sigaction(SIGHUP, &act, nullptr);
 }
 
+double ClockSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// For make bench-start, which times the start against a bare SDL window that
+// writes the same line.
+void ReportFirstFrame() {
+    std::fprintf(stderr, "first-frame monotonic=%.6f cpu=%.6f\n", ClockSeconds(CLOCK_MONOTONIC),
+                 ClockSeconds(CLOCK_PROCESS_CPUTIME_ID));
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 SdlBackend::Impl::~Impl() {
@@ -132,6 +147,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     impl->arrow = sdl::CursorHandle(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     impl->hand = sdl::CursorHandle(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     impl->sound = std::make_unique<sdl::SdlSound>();
+    impl->reportFirstFrame = std::getenv("KELVARO_REPORT_FIRST_FRAME") != nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -264,7 +280,12 @@ void SdlBackend::Present(WindowId w, const gfx::Bitmap& framebuffer, const std::
         sdl::CopyToSurface(framebuffer, surface, r, s);
         rects.push_back({r.left * s, r.top * s, r.Width() * s, r.Height() * s});
     }
-    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(rec->window.get(), rects.data(), static_cast<int>(rects.size()));
+    if (rects.empty()) return;
+    SDL_UpdateWindowSurfaceRects(rec->window.get(), rects.data(), static_cast<int>(rects.size()));
+    if (impl_->reportFirstFrame) {
+        impl_->reportFirstFrame = false;
+        ReportFirstFrame();
+    }
 }
 
 void SdlBackend::SetScale(int s) { impl_->scale = s < 1 ? 1 : s; }

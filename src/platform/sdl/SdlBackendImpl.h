@@ -36,6 +36,7 @@ struct SdlBackend::Impl {
     std::unique_ptr<sdl::SdlSound> sound;
     int scale = 1;
     uint32_t activationTime = 0;  // the X time of the last launch that asked for the front
+    bool reportFirstFrame = false;  // KELVARO_REPORT_FIRST_FRAME: say when the first frame is shown
 
     SdlWindowRecord* Find(WindowId w);
     // Applies the stored outline if the window is shown and the X window is new (or force).
