@@ -264,28 +264,53 @@ void SdlBackend::SetHitTest(WindowId w, HitTest test) {
     SDL_SetWindowHitTest(rec->window.get(), rec->hitTest ? DragHitTest : nullptr, rec);
 }
 
+void SdlBackend::Impl::PresentThroughSurface(SdlWindowRecord& rec, const gfx::Bitmap& frame,
+                                             const std::vector<gfx::Rect>& rects) {
+    SDL_Surface* surface = SDL_GetWindowSurface(rec.window.get());
+    if (!surface) throw std::runtime_error(WindowFailure("draw into the window", rec) + SDL_GetError());
+    ApplyShape(rec, false);  // in case getting the surface replaced the X window
+    const int s = rec.scale;
+    const gfx::Rect bounds{0, 0, surface->w / s, surface->h / s};
+    std::vector<SDL_Rect> shown;
+    for (const gfx::Rect& d : rects) {
+        const gfx::Rect r = d.Intersect(bounds);
+        if (r.Empty()) continue;
+        sdl::CopyToSurface(frame, surface, r, s);
+        shown.push_back({r.left * s, r.top * s, r.Width() * s, r.Height() * s});
+    }
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(rec.window.get(), shown.data(), static_cast<int>(shown.size()));
+}
+
 void SdlBackend::Present(WindowId w, const gfx::Bitmap& framebuffer, const std::vector<gfx::Rect>& dirty) {
     SdlWindowRecord* rec = impl_->Find(w);
     if (!rec) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(rec->window.get());
-    if (!surface) throw std::runtime_error(WindowFailure("draw into the window", *rec) + SDL_GetError());
-    impl_->ApplyShape(*rec, false);  // in case getting the surface replaced the X window
-    const int s = rec->scale;
-    const gfx::Rect bounds = gfx::Rect{0, 0, framebuffer.Width(), framebuffer.Height()}.Intersect(
-        gfx::Rect{0, 0, surface->w / s, surface->h / s});
-    std::vector<SDL_Rect> rects;
-    for (const gfx::Rect& d : dirty) {
-        const gfx::Rect r = d.Intersect(bounds);
-        if (r.Empty()) continue;
-        sdl::CopyToSurface(framebuffer, surface, r, s);
-        rects.push_back({r.left * s, r.top * s, r.Width() * s, r.Height() * s});
-    }
+    const gfx::Rect bounds{0, 0, framebuffer.Width(), framebuffer.Height()};
+    std::vector<gfx::Rect> rects;
+    for (const gfx::Rect& d : dirty)
+        if (const gfx::Rect r = d.Intersect(bounds); !r.Empty()) rects.push_back(r);
     if (rects.empty()) return;
-    SDL_UpdateWindowSurfaceRects(rec->window.get(), rects.data(), static_cast<int>(rects.size()));
+    SDL_Window* window = rec->window.get();
+    if (rec->path != PresentPath::Surface &&
+        (!rec->presenter || !rec->presenter->Fits(window, bounds.Width(), bounds.Height()))) {
+        rec->presenter.reset();
+        rec->presenter = sdl::X11ScaledPresenter::Create(window, bounds.Width(), bounds.Height(), rec->scale);
+    }
+    if (rec->presenter) {
+        rec->path = PresentPath::Server;
+        rec->presenter->Present(framebuffer, rects);
+    } else {
+        rec->path = PresentPath::Surface;
+        impl_->PresentThroughSurface(*rec, framebuffer, rects);
+    }
     if (impl_->reportFirstFrame) {
         impl_->reportFirstFrame = false;
         ReportFirstFrame();
     }
+}
+
+PresentPath SdlBackend::PresentedBy(WindowId w) const {
+    SdlWindowRecord* rec = impl_->Find(w);
+    return rec ? rec->path : PresentPath::None;
 }
 
 void SdlBackend::SetScale(int s) { impl_->scale = s < 1 ? 1 : s; }
