@@ -127,9 +127,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
     // Only a default: SDL_VIDEODRIVER in the environment still wins.
     if (!WaylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // Video and timer only here (audio is optional, see SdlSound); the joystick
-    // subsystem would turn idle waits into polling.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    // Video only here (audio is optional, see SdlSound): the joystick subsystem
+    // would turn idle waits into polling, and the timer's thread slows libX11's
+    // start; nothing uses SDL timers.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string(kNoDisplay) + ": " + SDL_GetError();
         return nullptr;
     }
