@@ -1,6 +1,7 @@
 """The real backend's own tests (platform_tests SdlSmoke.*), which need an X server;
 the presentation test once more in a server without RENDER, where the frame is
-magnified on our side instead of by the server and must look the same."""
+magnified on our side instead of by the server and must look the same, and in
+one without MIT-SHM, where the frame travels through the connection."""
 import argparse
 import os
 import subprocess
@@ -28,13 +29,14 @@ def main():
         expect(r.returncode == 0, "the real backend's tests pass in an X server")
         expect("[  SKIPPED ]" not in r.stdout, "none of them was skipped")
 
-    with XSession(window_manager=False, server_args=("-extension", "RENDER")) as s:
-        extensions = subprocess.run(["xdpyinfo", "-queryExtensions"], env=s.env, capture_output=True,
-                                    text=True).stdout
-        expect("MIT-SHM" in extensions and "RENDER" not in extensions, "this X server has no RENDER")
-        r = run_tests(s, args.tests, "SdlSmoke.ScaledFrame*")
-        expect(r.returncode == 0 and "[  PASSED  ] 1 test" in r.stdout,
-               "without RENDER the scaled frame is magnified here, with the same pixels")
+    for left_out, kept, what in (("RENDER", "MIT-SHM", "magnified here"), ("MIT-SHM", "RENDER", "sent plainly")):
+        with XSession(window_manager=False, server_args=("-extension", left_out)) as s:
+            extensions = subprocess.run(["xdpyinfo", "-queryExtensions"], env=s.env, capture_output=True,
+                                        text=True).stdout
+            expect(kept in extensions and left_out not in extensions, f"this X server has no {left_out}")
+            r = run_tests(s, args.tests, "SdlSmoke.ScaledFrame*")
+            expect(r.returncode == 0 and "[  PASSED  ] 1 test" in r.stdout,
+                   f"without {left_out} the scaled frame is {what}, with the same pixels")
 
 
 if __name__ == "__main__":
