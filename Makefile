@@ -8,7 +8,7 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=$(WERROR)
 
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run run-buttons test test-sanitize bench install package artwork artwork-sheet clean \
+.PHONY: all deps configure build run run-buttons test test-sanitize bench bench-start install package artwork artwork-sheet clean \
         monkey fuzz leak-check replay-update pot
 
 all: build
@@ -89,6 +89,12 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKELVARO_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target kelvaro_bench
 	build-bench/bench/kelvaro_bench
+
+# Start, memory and idle wake-ups beside a bare SDL window, interleaved (own Xvfb without DISPLAY).
+PAIRS ?= 10
+bench-start: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kelvaro bare_window
+	python3 bench/bench_start.py --program $(BUILD)/kelvaro --bare $(BUILD)/bench/bare_window --pairs $(PAIRS)
 
 # Regenerates every picture and sound in assets/.
 artwork:

@@ -49,8 +49,18 @@ void Form::CreateNativeWindow() {
     spec.owner = ownerForm_ ? ownerForm_->Window() : 0;
     spec.icon = icon_.get();
     window_ = app_.Backend().CreateWindow(spec);
-    framebuffer_ = gfx::Bitmap(PixelWidth(), PixelHeight());
+    // SetBounds made the framebuffer; clearing it in place keeps a second
+    // full-window bitmap from existing even briefly.
+    if (framebuffer_.Width() == PixelWidth() && framebuffer_.Height() == PixelHeight())
+        framebuffer_.Fill(0xFFFFFF);
+    else
+        AllocateFramebuffer(PixelWidth(), PixelHeight());
     app_.Backend().SetHitTest(window_, [this](int x, int y) { return DragAt(x, y); });
+}
+
+void Form::AllocateFramebuffer(int width, int height) {
+    framebuffer_ = gfx::Bitmap();  // the old one goes first: the next compose redraws it all
+    framebuffer_ = gfx::Bitmap(std::max(width, 0), std::max(height, 0));
 }
 
 void Form::Show() {
@@ -172,8 +182,7 @@ void Form::SetBounds(const gfx::Rect& r) {
     bool moved = r.left != Bounds().left || r.top != Bounds().top;
     if (resized) {
         ResizeSurface(r.Width(), r.Height());
-        gfx::Bitmap next(std::max(r.Width(), 0), std::max(r.Height(), 0));
-        framebuffer_ = std::move(next);
+        AllocateFramebuffer(r.Width(), r.Height());
     }
     bounds_ = r;
     if (window_) {

@@ -130,6 +130,7 @@ public:
 
 private:
     void CreateNativeWindow();
+    void AllocateFramebuffer(int width, int height);
     void ApplyOutline();
     void HandleMouse(const platform::Event& e);
     void HandleMouseDown(const platform::Event& e);

@@ -1,5 +1,7 @@
 /* Preloaded into the real program to make one start-up step fail, as a broken
- * display would: KELVARO_FAULT=window, surface or outline. */
+ * display would: KELVARO_FAULT=window, surface or outline. "surface" refuses
+ * every way a frame reaches the window: SDL's window surface and the X images
+ * the program sends its frames in. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stddef.h>
@@ -31,6 +33,23 @@ SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
     }
     SDL_Surface* (*real)(SDL_Window*) = dlsym(RTLD_NEXT, "SDL_GetWindowSurface");
     return real(window);
+}
+
+typedef struct _XImage XImage;
+
+XImage* XShmCreateImage(void* display, void* visual, unsigned depth, int format, char* data, void* shminfo,
+                        unsigned width, unsigned height) {
+    if (Faulty("surface")) return NULL;
+    XImage* (*real)(void*, void*, unsigned, int, char*, void*, unsigned, unsigned) = dlsym(RTLD_NEXT, "XShmCreateImage");
+    return real(display, visual, depth, format, data, shminfo, width, height);
+}
+
+XImage* XCreateImage(void* display, void* visual, unsigned depth, int format, int offset, char* data, unsigned width,
+                     unsigned height, int pad, int bytesPerLine) {
+    if (Faulty("surface")) return NULL;
+    XImage* (*real)(void*, void*, unsigned, int, int, char*, unsigned, unsigned, int, int) =
+        dlsym(RTLD_NEXT, "XCreateImage");
+    return real(display, visual, depth, format, offset, data, width, height, pad, bytesPerLine);
 }
 
 int XShapeQueryExtension(void* display, int* eventBase, int* errorBase) {

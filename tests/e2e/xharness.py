@@ -125,9 +125,11 @@ class XSession:
     ROOT = (0x33, 0x66, 0x99)
     ROOT_HEX = "#336699"
 
-    def __init__(self, width=1024, height=768, window_manager=True, out=None):
-        """out: a folder for the screenshots a test keeps (and the last one, should it fail)."""
+    def __init__(self, width=1024, height=768, window_manager=True, out=None, server_args=()):
+        """out: a folder for the screenshots a test keeps (and the last one, should it fail);
+        server_args: more arguments for Xvfb (e.g. "-extension", "RENDER" to leave one out)."""
         self.width, self.height = width, height
+        self.server_args = tuple(server_args)
         self.window_manager = window_manager
         self.out = out
         self.procs = []
@@ -182,7 +184,8 @@ class XSession:
             with open(log_path, "wb") as log:
                 self.procs.append(subprocess.Popen(
                     ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.width}x{self.height}x24",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=log))
+                     "-nolisten", "tcp", "-noreset", *self.server_args], pass_fds=(w,),
+                    stdout=subprocess.DEVNULL, stderr=log))
         finally:
             os.close(w)
         said = b""

@@ -7,12 +7,15 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
 // Xlib's macros (None, Bool) clash with names above; it comes last.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrender.h>
 #include <X11/extensions/shape.h>
 
 // SDL's session-bus connection keeps a buffer for the life of the process.
@@ -106,6 +109,66 @@ TEST_F(SdlSmoke, ShownWindowIsShapedAndPresents) {
     EXPECT_GT(screen.x, 0);
     EXPECT_GT(screen.y, 0);
     backend->PlaySound("/nonexistent/hit.wav");  // silent, not fatal
+    backend->DestroyWindow(w);
+}
+
+// What window `xwindow` shows, w x h pixels from its corner, as 0xRRGGBB.
+std::vector<uint32_t> WindowPixels(Display* display, unsigned long xwindow, int w, int h) {
+    std::vector<uint32_t> out;
+    XImage* image = XGetImage(display, xwindow, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
+                              ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    XDestroyImage(image);
+    return out;
+}
+
+// The colour 0xRRGGBB the screen shows for a frame pixel.
+uint32_t OnScreen(gfx::Colour c) {
+    return static_cast<uint32_t>(gfx::RedOf(c) << 16 | gfx::GreenOf(c) << 8 | gfx::BlueOf(c));
+}
+
+// At s = 2 every frame pixel shows as one sharp 2 x 2 block whichever way the
+// frame travels: magnified by the X server where it has RENDER, here where it
+// has not (test_smoke.py runs this in a server of each kind). A present of one
+// changed rectangle redraws its blocks and nothing else.
+TEST_F(SdlSmoke, ScaledFrameShowsAsSharpBlocksEitherWay) {
+    constexpr int s = 2;
+    backend->SetScale(s);
+    SDL_SysWMinfo info;
+    const WindowId w = SmallWindow(info);
+    ASSERT_FALSE(HasFailure());
+    backend->ShowWindow(w);
+    ASSERT_TRUE(WaitFor(EventType::Shown, w));
+    gfx::Bitmap frame(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) frame.SetPixel(x, y, gfx::Rgb(x * 16, y * 16, 255 - x * y));
+    backend->Present(w, frame, {gfx::Rect{0, 0, 16, 16}});
+
+    Display* display = info.info.x11.display;
+    int eventBase = 0, errorBase = 0;
+    const bool render = XRenderQueryExtension(display, &eventBase, &errorBase);
+    EXPECT_EQ(backend->PresentedBy(w), render ? PresentPath::Server : PresentPath::Surface) << "RENDER: " << render;
+    auto expectBlocks = [&](const gfx::Bitmap& want, const char* when) {
+        const std::vector<uint32_t> shown = WindowPixels(display, info.info.x11.window, 16 * s, 16 * s);
+        ASSERT_EQ(shown.size(), size_t{16 * s * 16 * s});
+        int wrong = 0;
+        for (int y = 0; y < 16 * s; ++y)
+            for (int x = 0; x < 16 * s; ++x)
+                if (shown[static_cast<size_t>(y * 16 * s + x)] != OnScreen(want.GetPixel(x / s, y / s))) ++wrong;
+        EXPECT_EQ(wrong, 0) << when;
+    };
+    expectBlocks(frame, "the whole frame");
+
+    gfx::Bitmap next = frame;
+    for (int y = 3; y < 7; ++y)
+        for (int x = 5; x < 9; ++x) next.SetPixel(x, y, gfx::Rgb(0, 200, 0));
+    next.SetPixel(0, 0, gfx::Rgb(0, 0, 0));  // changed but not presented
+    backend->Present(w, next, {gfx::Rect{5, 3, 9, 7}});
+    gfx::Bitmap want = next;
+    want.SetPixel(0, 0, frame.GetPixel(0, 0));
+    expectBlocks(want, "after one changed rectangle");
     backend->DestroyWindow(w);
 }
 

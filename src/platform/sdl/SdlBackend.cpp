@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -71,6 +72,20 @@ void TreatHangUpAsTerminate() {
     sigaction(SIGHUP, &act, nullptr);
 }
 
+double ClockSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// For make bench-start, which times the start against a bare SDL window that
+// writes the same line.
+void ReportFirstFrame() {
+    std::fprintf(stderr, "first-frame monotonic=%.6f cpu=%.6f\n", ClockSeconds(CLOCK_MONOTONIC),
+                 ClockSeconds(CLOCK_PROCESS_CPUTIME_ID));
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 SdlBackend::Impl::~Impl() {
@@ -112,9 +127,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
     // Only a default: SDL_VIDEODRIVER in the environment still wins.
     if (!WaylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // Video and timer only here (audio is optional, see SdlSound); the joystick
-    // subsystem would turn idle waits into polling.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    // Video only here (audio is optional, see SdlSound): the joystick subsystem
+    // would turn idle waits into polling, and the timer's thread slows libX11's
+    // start; nothing uses SDL timers.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string(kNoDisplay) + ": " + SDL_GetError();
         return nullptr;
     }
@@ -132,6 +148,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     impl->arrow = sdl::CursorHandle(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     impl->hand = sdl::CursorHandle(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     impl->sound = std::make_unique<sdl::SdlSound>();
+    impl->reportFirstFrame = std::getenv("KELVARO_REPORT_FIRST_FRAME") != nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -248,23 +265,53 @@ void SdlBackend::SetHitTest(WindowId w, HitTest test) {
     SDL_SetWindowHitTest(rec->window.get(), rec->hitTest ? DragHitTest : nullptr, rec);
 }
 
+void SdlBackend::Impl::PresentThroughSurface(SdlWindowRecord& rec, const gfx::Bitmap& frame,
+                                             const std::vector<gfx::Rect>& rects) {
+    SDL_Surface* surface = SDL_GetWindowSurface(rec.window.get());
+    if (!surface) throw std::runtime_error(WindowFailure("draw into the window", rec) + SDL_GetError());
+    ApplyShape(rec, false);  // in case getting the surface replaced the X window
+    const int s = rec.scale;
+    const gfx::Rect bounds{0, 0, surface->w / s, surface->h / s};
+    std::vector<SDL_Rect> shown;
+    for (const gfx::Rect& d : rects) {
+        const gfx::Rect r = d.Intersect(bounds);
+        if (r.Empty()) continue;
+        sdl::CopyToSurface(frame, surface, r, s);
+        shown.push_back({r.left * s, r.top * s, r.Width() * s, r.Height() * s});
+    }
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(rec.window.get(), shown.data(), static_cast<int>(shown.size()));
+}
+
 void SdlBackend::Present(WindowId w, const gfx::Bitmap& framebuffer, const std::vector<gfx::Rect>& dirty) {
     SdlWindowRecord* rec = impl_->Find(w);
     if (!rec) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(rec->window.get());
-    if (!surface) throw std::runtime_error(WindowFailure("draw into the window", *rec) + SDL_GetError());
-    impl_->ApplyShape(*rec, false);  // in case getting the surface replaced the X window
-    const int s = rec->scale;
-    const gfx::Rect bounds = gfx::Rect{0, 0, framebuffer.Width(), framebuffer.Height()}.Intersect(
-        gfx::Rect{0, 0, surface->w / s, surface->h / s});
-    std::vector<SDL_Rect> rects;
-    for (const gfx::Rect& d : dirty) {
-        const gfx::Rect r = d.Intersect(bounds);
-        if (r.Empty()) continue;
-        sdl::CopyToSurface(framebuffer, surface, r, s);
-        rects.push_back({r.left * s, r.top * s, r.Width() * s, r.Height() * s});
+    const gfx::Rect bounds{0, 0, framebuffer.Width(), framebuffer.Height()};
+    std::vector<gfx::Rect> rects;
+    for (const gfx::Rect& d : dirty)
+        if (const gfx::Rect r = d.Intersect(bounds); !r.Empty()) rects.push_back(r);
+    if (rects.empty()) return;
+    SDL_Window* window = rec->window.get();
+    if (rec->path != PresentPath::Surface &&
+        (!rec->presenter || !rec->presenter->Fits(window, bounds.Width(), bounds.Height()))) {
+        rec->presenter.reset();
+        rec->presenter = sdl::X11ScaledPresenter::Create(window, bounds.Width(), bounds.Height(), rec->scale);
     }
-    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(rec->window.get(), rects.data(), static_cast<int>(rects.size()));
+    if (rec->presenter) {
+        rec->path = PresentPath::Server;
+        rec->presenter->Present(framebuffer, rects);
+    } else {
+        rec->path = PresentPath::Surface;
+        impl_->PresentThroughSurface(*rec, framebuffer, rects);
+    }
+    if (impl_->reportFirstFrame) {
+        impl_->reportFirstFrame = false;
+        ReportFirstFrame();
+    }
+}
+
+PresentPath SdlBackend::PresentedBy(WindowId w) const {
+    SdlWindowRecord* rec = impl_->Find(w);
+    return rec ? rec->path : PresentPath::None;
 }
 
 void SdlBackend::SetScale(int s) { impl_->scale = s < 1 ? 1 : s; }

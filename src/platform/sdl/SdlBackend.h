@@ -1,6 +1,7 @@
 #pragma once
-// The real backend: SDL2 windows on X11 (or Wayland), presented through the
-// window surface, shaped with the SHAPE extension, sound through SDL2_mixer.
+// The real backend: SDL2 windows on X11 (or Wayland), presented at 1x and
+// magnified by the X server (through SDL's window surface, magnified here,
+// where it cannot), shaped with the SHAPE extension, sound through SDL2_mixer.
 // No SDL type appears here; the state lives behind a pointer.
 #include <functional>
 #include <memory>
@@ -9,6 +10,13 @@
 #include "platform/Platform.h"
 
 namespace platform {
+
+// How a window's frames reach the screen.
+enum class PresentPath {
+    None,     // nothing presented yet
+    Server,   // the X server takes the 1x frame and magnifies it
+    Surface,  // magnified here into SDL's window surface
+};
 
 class SdlBackend : public Backend {
 public:
@@ -59,6 +67,8 @@ public:
     void SetConnectionLost(std::function<void()> handler);
     // Whether an audio device was opened (sounds are silent otherwise).
     bool HasAudio() const;
+    // How window w was presented last.
+    PresentPath PresentedBy(WindowId w) const;
     // The video driver in use ("x11" or "wayland").
     std::string VideoDriver() const;
 

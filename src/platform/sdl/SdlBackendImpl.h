@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSound.h"
+#include "platform/sdl/X11ScaledPresenter.h"
 
 namespace platform {
 
@@ -19,6 +20,9 @@ struct SdlWindowRecord {
     bool shown = false;
     int scale = 1;                    // the backend's scale when the window was made
     gfx::Point lastDragPoint;         // where the window manager took a press over (1x)
+    // The X server takes the 1x frame and magnifies it; after the window, which it draws into.
+    std::unique_ptr<sdl::X11ScaledPresenter> presenter;
+    PresentPath path = PresentPath::None;
 };
 
 struct SdlBackend::Impl {
@@ -36,10 +40,14 @@ struct SdlBackend::Impl {
     std::unique_ptr<sdl::SdlSound> sound;
     int scale = 1;
     uint32_t activationTime = 0;  // the X time of the last launch that asked for the front
+    bool reportFirstFrame = false;  // KELVARO_REPORT_FIRST_FRAME: say when the first frame is shown
 
     SdlWindowRecord* Find(WindowId w);
     // Applies the stored outline if the window is shown and the X window is new (or force).
     void ApplyShape(SdlWindowRecord& rec, bool force);
+    // Shows rects (1x, within the frame) magnified here into SDL's window surface,
+    // for servers that cannot magnify.
+    void PresentThroughSurface(SdlWindowRecord& rec, const gfx::Bitmap& frame, const std::vector<gfx::Rect>& rects);
     // Turns one SDL event into zero or more program events on `pending`.
     void Translate(const SDL_Event& ev);
     void TranslateWindowEvent(const SDL_WindowEvent& ev);
