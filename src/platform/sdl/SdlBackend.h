@@ -1,6 +1,6 @@
 #pragma once
 // The real backend: SDL2 windows on X11 (or Wayland), presented through the
-// window surface, shaped with the SHAPE extension, sound through SDL2_mixer.
+// window surface, shaped with the SHAPE extension, sound through SDL audio.
 // No SDL type appears here; the state lives behind a pointer.
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@ namespace platform {
 
 class SdlBackend : public Backend {
 public:
-    // Opens the display (and the audio device if there is one). On failure returns
+    // Opens the display (the audio device waits for the first sound). On failure returns
     // nullptr and sets `error` to a message fit for the user.
     static std::unique_ptr<SdlBackend> Create(std::string* error);
     ~SdlBackend() override;
@@ -57,7 +57,7 @@ public:
     // Runs when the connection to the display is lost, just before the program
     // ends with status 1 (it may save, but not draw).
     void SetConnectionLost(std::function<void()> handler);
-    // Whether an audio device was opened (sounds are silent otherwise).
+    // Whether the audio device is open now (at a sound and a few seconds after).
     bool HasAudio() const;
     // The video driver in use ("x11" or "wayland").
     std::string VideoDriver() const;
