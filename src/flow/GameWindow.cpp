@@ -11,6 +11,7 @@
 #include "flow/LinkLine.h"
 #include "flow/Selection.h"
 #include "flow/Sounds.h"
+#include "gfx/LazyBitmap.h"
 #include "ui/App.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
@@ -28,10 +29,10 @@ T& Need(T* p, const char* name) {
 }
 
 const GameWindow::Pictures& NeedAll(const GameWindow::Pictures& p) {
-    for (const gfx::Bitmap* face : p.tileFaces) Need(face, "tile face");
+    for (const gfx::LazyBitmap* face : p.tileFaces) Need(face, "tile face");
     Need(p.pausePicture, "pause picture");
     Need(p.timeBar, "time bar picture");
-    for (const gfx::Bitmap* banner : p.banners) Need(banner, "banner");
+    for (const gfx::LazyBitmap* banner : p.banners) Need(banner, "banner");
     return p;
 }
 
@@ -51,6 +52,10 @@ GameWindow::GameWindow(ui::App& app_, const Controls& c, const Pictures& picture
       XPButton5(Need(c.XPButton5, "XPButton5")),
       pictures_(NeedAll(pictures)),
       programFolder_(std::move(programFolder)) {}
+
+const gfx::Bitmap& GameWindow::TileFace(int index) const { return pictures_.tileFaces[index]->Get(); }
+const gfx::Bitmap& GameWindow::PausePicture() const { return pictures_.pausePicture->Get(); }
+const gfx::Bitmap& GameWindow::Banner(int index) const { return pictures_.banners[index]->Get(); }
 
 void GameWindow::WireHandlers() {
     GameWindow& w = *this;

@@ -9,7 +9,10 @@
 
 #include "game/GameHost.h"
 
-namespace gfx { class Bitmap; }
+namespace gfx {
+class Bitmap;
+class LazyBitmap;
+}  // namespace gfx
 namespace ui {
 class App;
 class Form;
@@ -36,10 +39,11 @@ public:
         ui::Control* XPButton5 = nullptr;    // help move
     };
     struct Pictures {
-        std::array<const gfx::Bitmap*, 50> tileFaces{};  // face f at f - 1, highlighted at f + 24
-        const gfx::Bitmap* pausePicture = nullptr;
+        // Decoded at their first use: most are not on the first frame.
+        std::array<const gfx::LazyBitmap*, 50> tileFaces{};  // face f at f - 1, highlighted at f + 24
+        const gfx::LazyBitmap* pausePicture = nullptr;
         const gfx::Bitmap* timeBar = nullptr;
-        std::array<const gfx::Bitmap*, 2> banners{};     // 0 game over, 1 level cleared
+        std::array<const gfx::LazyBitmap*, 2> banners{};     // 0 game over, 1 level cleared
     };
 
     // Throws std::invalid_argument naming the first control or picture missing.
@@ -63,10 +67,10 @@ public:
     ui::Control& XPButton2;
     ui::Control& XPButton5;
 
-    const gfx::Bitmap& TileFace(int index) const { return *pictures_.tileFaces[index]; }
-    const gfx::Bitmap& PausePicture() const { return *pictures_.pausePicture; }
+    const gfx::Bitmap& TileFace(int index) const;
+    const gfx::Bitmap& PausePicture() const;
     const gfx::Bitmap& TimeBar() const { return *pictures_.timeBar; }
-    const gfx::Bitmap& Banner(int index) const { return *pictures_.banners[index]; }
+    const gfx::Bitmap& Banner(int index) const;
     const std::string& ProgramFolder() const { return programFolder_; }
 
     // --- game::GameHost ---

@@ -4,6 +4,10 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_BITMAP_H
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -32,9 +36,50 @@ LibraryHandle Library() {
     return lib;
 }
 
-FT_Face OpenFace(FT_Library library, const ResolvedFace& rf, int pixels) {
+// A font file mapped read-only once for every face opened from it: FreeType
+// would map it again for each face, and the pages each one touches of a large
+// collection would count once per mapping.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) {
+                data_ = data;
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        close(fd);
+    }
+    ~MappedFile() {
+        if (data_) munmap(data_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const FT_Byte* Data() const { return static_cast<const FT_Byte*>(data_); }
+    FT_Long Size() const { return static_cast<FT_Long>(size_); }
+
+private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+std::shared_ptr<const MappedFile> MapFontFile(const std::string& path) {
+    static std::map<std::string, std::weak_ptr<const MappedFile>> mapped;
+    if (auto file = mapped[path].lock()) return file;
+    auto file = std::make_shared<const MappedFile>(path);
+    mapped[path] = file;
+    return file;
+}
+
+// A face over `file`, which must outlive it.
+FT_Face OpenFace(FT_Library library, const MappedFile& file, const ResolvedFace& rf, int pixels) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, rf.file.c_str(), rf.index, &face) != 0)
+    if (!file.Data() || FT_New_Memory_Face(library, file.Data(), file.Size(), rf.index, &face) != 0)
         throw std::runtime_error("font \"" + rf.family + "\" could not be opened: " + rf.file);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
     return face;
@@ -83,6 +128,7 @@ int PointsToPixels(double points) { return static_cast<int>(std::lround(points *
 
 struct Font::Impl {
     LibraryHandle library = Library();  // destroyed after the faces below
+    std::shared_ptr<const MappedFile> file, fallbackFile;  // likewise
     ResolvedFace resolved;
     FT_Face face = nullptr;
     FT_Face fallback = nullptr;
@@ -110,7 +156,8 @@ Font::Font(const FontDesc& desc) : desc_(desc), impl_(std::make_unique<Impl>()) 
     impl_->resolved = ResolveFace(desc);
     family_ = impl_->resolved.family;
     file_ = impl_->resolved.file;
-    impl_->face = OpenFace(impl_->library.get(), impl_->resolved, pixelSize_);
+    impl_->file = MapFontFile(file_);
+    impl_->face = OpenFace(impl_->library.get(), *impl_->file, impl_->resolved, pixelSize_);
     if (impl_->resolved.cjk) {
         // Cell metrics of the Song face it stands for: ascent 220/256 of the height.
         ascent_ = static_cast<int>(std::lround(pixelSize_ * 220.0 / 256.0));
@@ -147,7 +194,11 @@ Glyph Font::Render(char32_t ch) const {
         if (!impl_->fallbackTried) {
             impl_->fallbackTried = true;
             try {
-                if (!impl_->resolved.cjk) impl_->fallback = OpenFace(impl_->library.get(), ResolveCjkFace(desc_.face), pixelSize_);
+                if (!impl_->resolved.cjk) {
+                    const ResolvedFace cjk = ResolveCjkFace(desc_.face);
+                    impl_->fallbackFile = MapFontFile(cjk.file);
+                    impl_->fallback = OpenFace(impl_->library.get(), *impl_->fallbackFile, cjk, pixelSize_);
+                }
             } catch (const std::runtime_error&) {
                 impl_->fallback = nullptr;
             }

@@ -1,6 +1,7 @@
 #include "gfx/FontResolver.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -46,15 +47,48 @@ struct FontSetDeleter {
     void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
 
-FcConfig* Config() {
+// Where our faces' packages put them, below one of the configuration's font folders.
+constexpr std::array<const char*, 2> kOurFolders = {"truetype/arphic", "truetype/dejavu"};
+
+// Two configurations. Ours holds the desktop's rules (so a face it rejects
+// counts as missing) but only the fonts of our faces' folders, read from their
+// caches: no scan of every font on the system. The system's whole
+// configuration is loaded only when ours cannot answer.
+class Configs {
+public:
+    Configs() : ours_(FcConfigCreate()) {
+        if (!FcConfigParseAndLoad(ours_, nullptr, FcFalse)) return;
+        std::unique_ptr<FcStrList, decltype(&FcStrListDone)> dirs(FcConfigGetFontDirs(ours_), FcStrListDone);
+        while (FcChar8* dir = dirs ? FcStrListNext(dirs.get()) : nullptr)
+            for (const char* folder : kOurFolders) {
+                const std::string path = reinterpret_cast<const char*>(dir) + std::string("/") + folder;
+                struct stat st {};
+                if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                    FcConfigAppFontAddDir(ours_, reinterpret_cast<const FcChar8*>(path.c_str()));
+            }
+    }
     // Finalised at exit so leak checkers see fontconfig's caches released.
-    struct Holder {
-        FcConfig* config;
-        Holder() : config((FcInit(), FcConfigGetCurrent())) {}
-        ~Holder() { FcFini(); }
-    };
-    static Holder holder;
-    return holder.config;
+    ~Configs() {
+        FcConfigDestroy(ours_);
+        FcFini();
+    }
+    Configs(const Configs&) = delete;
+    Configs& operator=(const Configs&) = delete;
+
+    FcConfig* Ours() const { return ours_; }
+    FcConfig* System() {
+        if (!system_) system_ = (FcInit(), FcConfigGetCurrent());
+        return system_;
+    }
+
+private:
+    FcConfig* ours_;
+    FcConfig* system_ = nullptr;
+};
+
+Configs& Fontconfig() {
+    static Configs configs;
+    return configs;
 }
 
 PatternPtr Request(const std::string& family, bool bold, bool italic) {
@@ -82,27 +116,34 @@ bool Covers(FcPattern* p, Needs needs) {
 // substitutions, so no alias of the desktop's can send it elsewhere; and as
 // fontconfig always answers, the answer counts only when it is that family
 // and has the characters.
-PatternPtr MatchFamily(const std::string& family, bool bold, bool italic, Needs needs) {
+PatternPtr MatchFamily(FcConfig* config, const std::string& family, bool bold, bool italic, Needs needs) {
     PatternPtr pattern = Request(family, bold, italic);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    PatternPtr m(FcFontMatch(Config(), pattern.get(), &result));
+    PatternPtr m(FcFontMatch(config, pattern.get(), &result));
     if (!m || !HasFamily(m.get(), family) || !Covers(m.get(), needs)) return nullptr;
     return m;
+}
+
+// A family from our faces' folders, else from anywhere the system has one.
+PatternPtr MatchOurs(const std::string& family, bool bold, bool italic, Needs needs) {
+    if (PatternPtr m = MatchFamily(Fontconfig().Ours(), family, bold, italic, needs)) return m;
+    return MatchFamily(Fontconfig().System(), family, bold, italic, needs);
 }
 
 // fontconfig's general answer for Chinese text (lang zh-cn, through the
 // desktop's configuration): the best face in its order that shows it.
 PatternPtr MatchChinese(const std::string& requested, bool bold, bool italic) {
+    FcConfig* config = Fontconfig().System();
     PatternPtr pattern = Request(requested, bold, italic);
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-    FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcFontSet, FontSetDeleter> sorted(FcFontSort(Config(), pattern.get(), FcTrue, nullptr, &result));
+    std::unique_ptr<FcFontSet, FontSetDeleter> sorted(FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
     for (int i = 0; sorted && i < sorted->nfont; ++i)
         if (Covers(sorted->fonts[i], kChineseNeeds))
-            return PatternPtr(FcFontRenderPrepare(Config(), pattern.get(), sorted->fonts[i]));
+            return PatternPtr(FcFontRenderPrepare(config, pattern.get(), sorted->fonts[i]));
     return nullptr;
 }
 
@@ -126,7 +167,7 @@ ResolvedFace FromPattern(FcPattern* p) {
 // Ours first, so a desktop with more fonts shows the same pixels; fontconfig's
 // general match only when ours is missing.
 ResolvedFace FindChinese(const std::string& requested, bool bold, bool italic) {
-    PatternPtr m = MatchFamily(kOurChineseFace, bold, italic, kChineseNeeds);
+    PatternPtr m = MatchOurs(kOurChineseFace, bold, italic, kChineseNeeds);
     if (!m) m = MatchChinese(requested, bold, italic);
     if (!m) throw std::runtime_error("font \"" + requested + "\": no installed font can show Chinese text");
     ResolvedFace face = FromPattern(m.get());
@@ -147,7 +188,7 @@ ResolvedFace ResolveFace(const FontDesc& desc) {
     ResolvedFace face;
     if (IsChineseWindowsFace(desc.face) || desc.face.empty()) {
         face = FindChinese(desc.face.empty() ? "SimSun" : desc.face, desc.bold, desc.italic);
-    } else if (PatternPtr m = MatchFamily(desc.face, desc.bold, desc.italic, kLatinNeeds)) {
+    } else if (PatternPtr m = MatchOurs(desc.face, desc.bold, desc.italic, kLatinNeeds)) {
         face = FromPattern(m.get());
     } else {
         face = FindChinese(desc.face, desc.bold, desc.italic);

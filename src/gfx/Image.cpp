@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -33,18 +34,19 @@ Bitmap DecodePng(const unsigned char* data, size_t size, std::string_view name) 
         png_image_free(&image);
         Fail(name, "the picture is too large");
     }
-    // RGBA bytes in memory are exactly 0xAABBGGRR on a little-endian machine;
-    // the pixels are composed explicitly to stay independent of byte order.
+    // RGBA bytes in memory are exactly 0xAABBGGRR on a little-endian machine,
+    // so there libpng writes the bitmap's own pixels; elsewhere they are composed.
     image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    std::vector<unsigned char> rgba(std::endian::native == std::endian::little ? 0 : PNG_IMAGE_SIZE(image));
+    void* target = rgba.empty() ? static_cast<void*>(bitmap.Data()) : rgba.data();
+    if (!png_image_finish_read(&image, nullptr, target, 0, nullptr)) {
         const std::string why = image.message;
         png_image_free(&image);
         Fail(name, why);
     }
-    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     uint32_t* px = bitmap.Data();
-    for (size_t i = 0, n = static_cast<size_t>(image.width) * image.height; i < n; ++i) {
+    for (size_t i = 0, n = rgba.size() / 4; i < n; ++i) {
         const unsigned char* p = &rgba[i * 4];
         px[i] = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
     }

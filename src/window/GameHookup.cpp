@@ -28,11 +28,11 @@ std::unique_ptr<flow::GameWindow> MakeGameWindow(Program& p) {
     c.XPButton5 = f.XPButton5;
     const PictureStore& store = *p.Form2;
     flow::GameWindow::Pictures pictures;
-    for (int i = 0; i < 50; ++i) pictures.tileFaces[i] = store.Picture1[i].get();
-    pictures.pausePicture = store.Picture3.get();
+    for (int i = 0; i < 50; ++i) pictures.tileFaces[i] = &store.Picture1[i];
+    pictures.pausePicture = &store.Picture3;
     pictures.timeBar = store.Picture4.get();
-    pictures.banners[0] = store.Picture5[0].get();
-    pictures.banners[1] = store.Picture5[1].get();
+    pictures.banners[0] = &store.Picture5[0];
+    pictures.banners[1] = &store.Picture5[1];
     return std::make_unique<flow::GameWindow>(p.app, c, pictures, p.env.programFolder);
 }
 

@@ -1,6 +1,7 @@
 #include "window/PictureStore.h"
 
 #include <cstdio>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,21 +27,37 @@ std::unique_ptr<const PictureStore> LoadForm2() {
     char name[32];
     for (int f = 1; f <= 25; ++f) {
         std::snprintf(name, sizeof name, "tiles/face%02d.png", f);
-        s->Picture1[f - 1] = LoadAssetPicture(name);
+        s->Picture1[f - 1] = LoadAssetPictureLater(name);
         std::snprintf(name, sizeof name, "tiles/face%02d_hi.png", f);
-        s->Picture1[f + 24] = LoadAssetPicture(name);
+        s->Picture1[f + 24] = LoadAssetPictureLater(name);
     }
-    s->Picture3 = LoadAssetPicture(LocalisedAsset("pause.png"));
+    s->Picture3 = LoadAssetPictureLater(LocalisedAsset("pause.png"));
     s->Picture4 = LoadAssetPicture("timebar.png");
-    s->Picture5[0] = LoadAssetPicture(LocalisedAsset("gameover.png"));
-    s->Picture5[1] = LoadAssetPicture(LocalisedAsset("win.png"));
+    s->Picture5[0] = LoadAssetPictureLater(LocalisedAsset("gameover.png"));
+    s->Picture5[1] = LoadAssetPictureLater(LocalisedAsset("win.png"));
     return s;
 }
 
-std::shared_ptr<const gfx::Bitmap> LoadAssetPicture(std::string_view name) {
+namespace {
+
+std::span<const unsigned char> AssetBytes(std::string_view name) {
     auto bytes = assets::Find(name);
     if (bytes.empty()) throw std::runtime_error("Kelvaro: the picture " + std::string(name) + " is missing");
+    return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<const gfx::Bitmap> LoadAssetPicture(std::string_view name) {
+    auto bytes = AssetBytes(name);
     return std::make_shared<const gfx::Bitmap>(gfx::DecodePng(bytes.data(), bytes.size(), name));
+}
+
+gfx::LazyBitmap LoadAssetPictureLater(std::string_view name) {
+    auto bytes = AssetBytes(name);  // the bytes are compiled in and live to the end
+    return gfx::LazyBitmap([bytes, picture = std::string(name)] {
+        return std::make_shared<const gfx::Bitmap>(gfx::DecodePng(bytes.data(), bytes.size(), picture));
+    });
 }
 
 }  // namespace window

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from xharness import expect  # noqa: E402
 
 VERSION = "1.0.5"
-LIBRARIES = {"libc6", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libfreetype6", "libfontconfig1", "libpng16-16",
+LIBRARIES = {"libc6", "libsdl2-2.0-0", "libfreetype6", "libfontconfig1", "libpng16-16",
              "libx11-6", "libxext6"}
 FONTS = {"fontconfig", "fonts-arphic-uming", "fonts-dejavu-core", "fonts-dejavu-extra"}
 # Per package: the control fields that must read exactly so.
@@ -45,6 +45,8 @@ def check_contents(name, deb):
     depends = field(deb, "Depends")
     names = {d.strip().split(" ")[0] for d in depends.split(",")}
     expect(LIBRARIES | FONTS <= names and "kelvaro" not in names, f"{name}: the dependencies: {depends}")
+    # Four wave files play through SDL's own audio: no sound library with its codecs.
+    expect(not any(n.startswith("libsdl2-mixer") for n in names), f"{name}: no mixer among {depends}")
 
 
 def check_lintian(name, deb):

@@ -236,6 +236,21 @@ TEST_F(SdlSmoke, WaitEventTimesOutWithoutSpinning) {
     EXPECT_LT(static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC, 0.05);
 }
 
+// No audio at start; a sound opens the device, and a long idle wait closes it
+// at its deadline without being woken for anything else.
+TEST_F(SdlSmoke, TheSoundDeviceClosesDuringAnIdleWait) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(backend->HasAudio());
+    backend->PlaySound(KELVARO_ASSETS_DIR "/hit.wav");
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(backend->HasAudio());
+    const uint64_t start = backend->NowMs();
+    Event e;
+    while (backend->NowMs() - start < 4500) backend->WaitEvent(e, static_cast<int>(4500 - (backend->NowMs() - start)));
+    EXPECT_FALSE(backend->HasAudio());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 // A monitor coming or going reaches the program as one plain event for no window.
 TEST_F(SdlSmoke, DisplayEventsBecomeScreenChanged) {
     SDL_Event ev{};

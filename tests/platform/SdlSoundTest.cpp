@@ -1,5 +1,6 @@
 // The sound player: a missing or unreadable file, or no audio device, is silent
-// and harmless; a good file plays and a new sound replaces the one playing.
+// and harmless; a good file plays and a new sound replaces the one playing; the
+// device is open only from a sound until a little after it ends.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,8 +24,8 @@ protected:
 
 TEST_F(SdlSoundTest, GoodFilesPlayAndMissingOrBrokenOnesAreSilent) {
     platform::sdl::SdlSound sound;
-    ASSERT_TRUE(sound.HasDevice());
     EXPECT_TRUE(sound.Play(Asset("hit.wav")));
+    ASSERT_TRUE(sound.HasDevice());
     EXPECT_TRUE(sound.Play(Asset("and.wav")));  // halts hit.wav and starts
     EXPECT_FALSE(sound.Play("/nonexistent/folder/gamewin.wav"));
     std::string broken = testing::TempDir() + "/broken.wav";
@@ -51,7 +52,6 @@ std::string SparseWave(const std::string& name, uint64_t size, uint32_t claimed)
 // like a missing file, without being read.
 TEST_F(SdlSoundTest, OversizedFilesAreSkippedUnread) {
     platform::sdl::SdlSound sound;
-    ASSERT_TRUE(sound.HasDevice());
     constexpr uint64_t kLimit = 4 * 1024 * 1024;
     EXPECT_TRUE(sound.Play(SparseWave("limit.wav", kLimit, kLimit - 44)));
     const struct {
@@ -71,6 +71,31 @@ TEST_F(SdlSoundTest, OversizedFilesAreSkippedUnread) {
         std::filesystem::remove(path);
     }
     EXPECT_TRUE(sound.Play(Asset("hit.wav")));
+}
+
+// Nothing is open before the first sound; a new sound takes the place of the
+// queued rest of the old; the device and SDL's audio threads go at the idle
+// deadline, and the next sound opens them again.
+TEST_F(SdlSoundTest, TheDeviceLivesFromASoundToItsIdleDeadline) {
+    platform::sdl::SdlSound sound(50);
+    EXPECT_FALSE(sound.HasDevice());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ASSERT_TRUE(sound.Play(Asset("gameover.wav")));  // 1.2 s
+    const uint32_t longQueue = sound.QueuedBytes();
+    ASSERT_TRUE(sound.Play(Asset("hit.wav")));  // 0.08 s
+    EXPECT_GT(sound.QueuedBytes(), 0u);
+    EXPECT_LT(sound.QueuedBytes() * 10, longQueue);
+    const uint64_t deadline = sound.CloseDeadline();
+    EXPECT_GE(deadline, SDL_GetTicks64() + 50);
+    EXPECT_LE(deadline, SDL_GetTicks64() + 80 + 50);
+    sound.CloseIfIdle(deadline - 1);
+    EXPECT_TRUE(sound.HasDevice());
+    sound.CloseIfIdle(deadline);
+    EXPECT_FALSE(sound.HasDevice());
+    EXPECT_EQ(sound.CloseDeadline(), 0u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(sound.Play(Asset("and.wav")));
+    EXPECT_TRUE(sound.HasDevice());
 }
 
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceEverythingIsSilent) {

@@ -88,11 +88,11 @@ TEST_F(EnglishTest, EveryTextThePlayerMeetsIsEnglish) {
     ClickControl(*f.XPButton2);
     EXPECT_EQ(f.XPButton2->Caption(), "Pause");
     const window::PictureStore& store = *Prog().Form2;
-    EXPECT_TRUE(SamePixels(*store.Picture3, *window::LoadAssetPicture("lang/en/pause.png")));
-    EXPECT_TRUE(SamePixels(*store.Picture5[0], *window::LoadAssetPicture("lang/en/gameover.png")));
-    EXPECT_TRUE(SamePixels(*store.Picture5[1], *window::LoadAssetPicture("lang/en/win.png")));
-    EXPECT_FALSE(SamePixels(*store.Picture3, *window::LoadAssetPicture("pause.png")));
-    EXPECT_FALSE(SamePixels(*store.Picture5[1], *window::LoadAssetPicture("win.png")));
+    EXPECT_TRUE(SamePixels(store.Picture3.Get(), *window::LoadAssetPicture("lang/en/pause.png")));
+    EXPECT_TRUE(SamePixels(store.Picture5[0].Get(), *window::LoadAssetPicture("lang/en/gameover.png")));
+    EXPECT_TRUE(SamePixels(store.Picture5[1].Get(), *window::LoadAssetPicture("lang/en/win.png")));
+    EXPECT_FALSE(SamePixels(store.Picture3.Get(), *window::LoadAssetPicture("pause.png")));
+    EXPECT_FALSE(SamePixels(store.Picture5[1].Get(), *window::LoadAssetPicture("win.png")));
 
     // The three boxes: their texts, titles and buttons.
     EXPECT_EQ(ButtonsOfBoxOpenedBy([&] { ClickControl(*f.XPButton1); }, ui::MsgResult::No),

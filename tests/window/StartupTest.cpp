@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "support/ProgramFixture.h"
 #include "flow/Levels.h"
 #include "flow/GameWindow.h"
@@ -250,15 +252,43 @@ TEST_F(ProgramTest, SoundsComeFromTheProgramFolderAndMissingOnesChangeNothing) {
     EXPECT_TRUE(game::gameState.gameRunning);
 }
 
+// The first frame decodes only what it shows: the faces on the board and the
+// time bar. A highlighted face waits for the first press on its tile, the
+// pause picture for the pause.
+TEST_F(ProgramTest, PicturesOffTheFirstFrameAreDecodedAtTheirFirstUse) {
+    ASSERT_TRUE(Start());
+    const window::PictureStore& store = *Prog().Form2;
+    std::array<bool, 26> onBoard{};
+    for (int row = 1; row <= game::kRows; ++row)
+        for (int col = 1; col <= game::kCols; ++col)
+            if (game::gameState.board[row][col].state == 1) onBoard[game::gameState.board[row][col].face] = true;
+    for (int f = 1; f <= 25; ++f) {
+        EXPECT_EQ(store.Picture1[f - 1].Made(), onBoard[f]) << "face " << f;
+        EXPECT_FALSE(store.Picture1[f + 24].Made()) << "highlighted face " << f;
+    }
+    EXPECT_FALSE(store.Picture3.Made());
+    EXPECT_FALSE(store.Picture5[0].Made());
+    EXPECT_FALSE(store.Picture5[1].Made());
+    const int row = 3, col = 4;
+    ASSERT_EQ(game::gameState.board[row][col].state, 1);
+    const int face = game::gameState.board[row][col].face;
+    ClickCell(row, col);
+    EXPECT_TRUE(store.Picture1[face + 24].Made());
+    const gfx::Rect pause = Main().XPButton2->FormRect();
+    Click(pause.left + 40, pause.top + 16);
+    ASSERT_TRUE(game::gameState.paused);
+    EXPECT_TRUE(store.Picture3.Made());
+}
+
 TEST_F(ProgramTest, TheGameWindowRefusesAMissingControlByName) {
     ASSERT_TRUE(Start());
     window::FrmMain& f = Main();
     const window::PictureStore& store = *Prog().Form2;
     flow::GameWindow::Pictures pictures;
-    for (int i = 0; i < 50; ++i) pictures.tileFaces[i] = store.Picture1[i].get();
-    pictures.pausePicture = store.Picture3.get();
+    for (int i = 0; i < 50; ++i) pictures.tileFaces[i] = &store.Picture1[i];
+    pictures.pausePicture = &store.Picture3;
     pictures.timeBar = store.Picture4.get();
-    pictures.banners = {store.Picture5[0].get(), store.Picture5[1].get()};
+    pictures.banners = {&store.Picture5[0], &store.Picture5[1]};
     const flow::GameWindow::Controls all{&f, f.Picture1, f.Picture3, f.Label3, f.Label4, f.Timer1.get(),
                                          f.Timer2.get(), f.XPButton1, f.XPButton2, f.XPButton5};
     EXPECT_NO_THROW(flow::GameWindow(*app_, all, pictures, "/opt/kelvaro"));

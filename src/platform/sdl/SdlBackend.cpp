@@ -373,19 +373,23 @@ bool SdlBackend::WaitEvent(Event& e, int timeoutMs) {
     SDL_Event ev;
     // Events the program ignores must not end the wait early.
     while (impl_->pending.empty()) {
+        const Uint64 now = SDL_GetTicks64();
+        if (timeoutMs >= 0 && now >= deadline) return false;
+        // An idle sound device closes at its own deadline: one wake-up, not a poll.
+        Uint64 until = timeoutMs < 0 ? 0 : deadline;
+        if (impl_->sound) {
+            impl_->sound->CloseIfIdle(now);
+            const Uint64 close = impl_->sound->CloseDeadline();
+            if (close != 0 && (until == 0 || close < until)) until = close;
+        }
         int got = 0;
-        if (timeoutMs < 0) {
+        if (until == 0) {
             got = SDL_WaitEvent(&ev);
+            if (!got) return false;  // SDL failed; do not spin
         } else {
-            const Uint64 now = SDL_GetTicks64();
-            if (now >= deadline) return false;
-            got = SDL_WaitEventTimeout(&ev, static_cast<int>(deadline - now));
+            got = SDL_WaitEventTimeout(&ev, static_cast<int>(until - now));
         }
-        if (!got) {
-            if (timeoutMs < 0) return false;  // SDL failed; do not spin
-            continue;
-        }
-        impl_->Translate(ev);
+        if (got) impl_->Translate(ev);
     }
     return PollEvent(e);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The real backend: SDL2 windows on X11 (or Wayland), presented at 1x and
 // magnified by the X server (through SDL's window surface, magnified here,
-// where it cannot), shaped with the SHAPE extension, sound through SDL2_mixer.
+// where it cannot), shaped with the SHAPE extension, sound through SDL audio.
 // No SDL type appears here; the state lives behind a pointer.
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@ enum class PresentPath {
 
 class SdlBackend : public Backend {
 public:
-    // Opens the display (and the audio device if there is one). On failure returns
+    // Opens the display (the audio device waits for the first sound). On failure returns
     // nullptr and sets `error` to a message fit for the user.
     static std::unique_ptr<SdlBackend> Create(std::string* error);
     ~SdlBackend() override;
@@ -65,7 +65,7 @@ public:
     // Runs when the connection to the display is lost, just before the program
     // ends with status 1 (it may save, but not draw).
     void SetConnectionLost(std::function<void()> handler);
-    // Whether an audio device was opened (sounds are silent otherwise).
+    // Whether the audio device is open now (at a sound and a few seconds after).
     bool HasAudio() const;
     // How window w was presented last.
     PresentPath PresentedBy(WindowId w) const;
