@@ -164,9 +164,11 @@ class XSession:
                 os.remove(failed)  # from an earlier run
         self.display = self._start_xvfb()
         # Programs see their own (original) texts whatever the desktop's language; a test
-        # that wants another language says so.
+        # that wants another language says so. The C locale, as CI has always run: under
+        # C.UTF-8 libX11 sets up an input method, and the test form's Y right after a
+        # click on its owner was lost about once in 25 runs (not yet understood).
         self.env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-        self.env.update(DISPLAY=self.display, LANG="C.UTF-8")
+        self.env.update(DISPLAY=self.display, LANG="C")
         if self.window_manager:
             self._start_window_manager()
         # A known root colour makes "outside the window" easy to recognise.
