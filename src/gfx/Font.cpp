@@ -4,11 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_BITMAP_H
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include FT_SIZES_H
 #include <cmath>
 #include <map>
 #include <memory>
@@ -17,6 +13,7 @@
 #include <type_traits>
 
 #include "gfx/FontResolver.h"
+#include "gfx/FontStream.h"
 
 namespace gfx {
 
@@ -36,54 +33,58 @@ LibraryHandle Library() {
     return lib;
 }
 
-// A font file mapped read-only once for every face opened from it: FreeType
-// would map it again for each face, and the pages each one touches of a large
-// collection would count once per mapping.
-class MappedFile {
-public:
-    explicit MappedFile(const std::string& path) {
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat st {};
-        if (fstat(fd, &st) == 0 && st.st_size > 0) {
-            void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (data != MAP_FAILED) {
-                data_ = data;
-                size_ = static_cast<size_t>(st.st_size);
-            }
-        }
-        close(fd);
+// One FreeType face for each face of a file, shared by every size drawn with
+// it: the face holds the tables it read from the file (character map, glyph
+// locations and metrics, the strike index: about 0.7 MB for the Chinese
+// face), which a face per size would hold once per size.
+struct SharedFace {
+    LibraryHandle library = Library();  // destroyed after the face
+    std::shared_ptr<FontStream> file;   // likewise
+    FT_Face face = nullptr;
+    SharedFace() = default;
+    SharedFace(const SharedFace&) = delete;
+    SharedFace& operator=(const SharedFace&) = delete;
+    ~SharedFace() {
+        if (face) FT_Done_Face(face);
     }
-    ~MappedFile() {
-        if (data_) munmap(data_, size_);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    const FT_Byte* Data() const { return static_cast<const FT_Byte*>(data_); }
-    FT_Long Size() const { return static_cast<FT_Long>(size_); }
-
-private:
-    void* data_ = nullptr;
-    size_t size_ = 0;
 };
 
-std::shared_ptr<const MappedFile> MapFontFile(const std::string& path) {
-    static std::map<std::string, std::weak_ptr<const MappedFile>> mapped;
-    if (auto file = mapped[path].lock()) return file;
-    auto file = std::make_shared<const MappedFile>(path);
-    mapped[path] = file;
-    return file;
+std::shared_ptr<SharedFace> OpenSharedFace(const ResolvedFace& rf) {
+    static std::map<std::pair<std::string, int>, std::weak_ptr<SharedFace>> open;
+    std::weak_ptr<SharedFace>& slot = open[{rf.file, rf.index}];
+    if (auto shared = slot.lock()) return shared;
+    auto shared = std::make_shared<SharedFace>();
+    shared->file = FontStream::Open(rf.file);
+    if (shared->file) shared->face = shared->file->OpenFace(shared->library.get(), rf.index);
+    if (!shared->face) throw std::runtime_error("font \"" + rf.family + "\" could not be opened: " + rf.file);
+    slot = shared;
+    return shared;
 }
 
-// A face over `file`, which must outlive it.
-FT_Face OpenFace(FT_Library library, const MappedFile& file, const ResolvedFace& rf, int pixels) {
-    FT_Face face = nullptr;
-    if (!file.Data() || FT_New_Memory_Face(library, file.Data(), file.Size(), rf.index, &face) != 0)
-        throw std::runtime_error("font \"" + rf.family + "\" could not be opened: " + rf.file);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
-    return face;
-}
+// A shared face at one pixel size: a size object of its own, made the face's
+// active size before each use.
+class SizedFace {
+public:
+    SizedFace(const ResolvedFace& rf, int pixels) : shared_(OpenSharedFace(rf)) {
+        if (FT_New_Size(shared_->face, &size_) != 0)
+            throw std::runtime_error("font \"" + rf.family + "\" could not be sized: " + rf.file);
+        FT_Activate_Size(size_);
+        FT_Set_Pixel_Sizes(shared_->face, 0, static_cast<FT_UInt>(pixels));
+    }
+    ~SizedFace() { FT_Done_Size(size_); }
+    SizedFace(const SizedFace&) = delete;
+    SizedFace& operator=(const SizedFace&) = delete;
+
+    FT_Face Use() const {
+        FT_Activate_Size(size_);
+        return shared_->face;
+    }
+    bool Has(char32_t ch) const { return FT_Get_Char_Index(shared_->face, ch) != 0; }
+
+private:
+    std::shared_ptr<SharedFace> shared_;
+    FT_Size size_ = nullptr;
+};
 
 // Copies a rendered FreeType bitmap into 8-bit coverage.
 void TakeBitmap(const FT_Bitmap& bm, Glyph& g) {
@@ -127,16 +128,10 @@ void DoubleStrike(Glyph& g) {
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 struct Font::Impl {
-    LibraryHandle library = Library();  // destroyed after the faces below
-    std::shared_ptr<const MappedFile> file, fallbackFile;  // likewise
     ResolvedFace resolved;
-    FT_Face face = nullptr;
-    FT_Face fallback = nullptr;
+    std::unique_ptr<SizedFace> face;
+    std::unique_ptr<SizedFace> fallback;
     bool fallbackTried = false;
-    ~Impl() {
-        if (fallback) FT_Done_Face(fallback);
-        if (face) FT_Done_Face(face);
-    }
 };
 
 std::shared_ptr<Font> Font::Create(const FontDesc& desc) {
@@ -156,14 +151,13 @@ Font::Font(const FontDesc& desc) : desc_(desc), impl_(std::make_unique<Impl>()) 
     impl_->resolved = ResolveFace(desc);
     family_ = impl_->resolved.family;
     file_ = impl_->resolved.file;
-    impl_->file = MapFontFile(file_);
-    impl_->face = OpenFace(impl_->library.get(), *impl_->file, impl_->resolved, pixelSize_);
+    impl_->face = std::make_unique<SizedFace>(impl_->resolved, pixelSize_);
     if (impl_->resolved.cjk) {
         // Cell metrics of the Song face it stands for: ascent 220/256 of the height.
         ascent_ = static_cast<int>(std::lround(pixelSize_ * 220.0 / 256.0));
         descent_ = pixelSize_ - ascent_;
     } else {
-        const FT_Size_Metrics& m = impl_->face->size->metrics;
+        const FT_Size_Metrics& m = impl_->face->Use()->size->metrics;
         ascent_ = static_cast<int>((m.ascender + 63) >> 6);
         descent_ = static_cast<int>((-m.descender + 63) >> 6);
     }
@@ -174,7 +168,7 @@ Font::Font(const FontDesc& desc) : desc_(desc), impl_(std::make_unique<Impl>()) 
 
 Font::~Font() = default;
 
-bool Font::HasGlyph(char32_t ch) const { return FT_Get_Char_Index(impl_->face, ch) != 0; }
+bool Font::HasGlyph(char32_t ch) const { return impl_->face->Has(ch); }
 
 const Glyph& Font::GetGlyph(char32_t ch) const {
     auto it = cache_.find(ch);
@@ -189,22 +183,22 @@ int Font::MeasureWidth(std::u32string_view text) const {
 }
 
 Glyph Font::Render(char32_t ch) const {
-    FT_Face face = impl_->face;
-    if (FT_Get_Char_Index(face, ch) == 0 && ch >= 0x80) {
+    const SizedFace* sized = impl_->face.get();
+    if (!sized->Has(ch) && ch >= 0x80) {
         if (!impl_->fallbackTried) {
             impl_->fallbackTried = true;
             try {
                 if (!impl_->resolved.cjk) {
                     const ResolvedFace cjk = ResolveCjkFace(desc_.face);
-                    impl_->fallbackFile = MapFontFile(cjk.file);
-                    impl_->fallback = OpenFace(impl_->library.get(), *impl_->fallbackFile, cjk, pixelSize_);
+                    impl_->fallback = std::make_unique<SizedFace>(cjk, pixelSize_);
                 }
             } catch (const std::runtime_error&) {
                 impl_->fallback = nullptr;
             }
         }
-        if (impl_->fallback && FT_Get_Char_Index(impl_->fallback, ch) != 0) face = impl_->fallback;
+        if (impl_->fallback && impl_->fallback->Has(ch)) sized = impl_->fallback.get();
     }
+    FT_Face face = sized->Use();
     Glyph g;
     if (ch == U'\n' || ch == U'\r') return g;
     const FT_UInt index = FT_Get_Char_Index(face, ch);

@@ -86,6 +86,32 @@ TEST(FontTest, WithoutOurChineseFaceTheDesktopsServes) {
         ::testing::ExitedWithCode(0), "Kelvaro Test Song/1 DejaVu Sans/1");
 }
 
+// Sizes of one face share it: each font draws at its own size whichever was
+// made last, the same glyphs as when it is the only one (embedded strike at
+// 12 and 14 px, outlines at 24; the Latin face, and its Chinese fallback, at
+// 16 and 12).
+TEST(FontTest, SizesOfOneFaceDrawAsEachAlone) {
+    const std::vector<FontDesc> descs = {
+        {"SimSun", 9}, {"SimSun", 18}, {"SimSun", 10.5}, {"DejaVu Sans", 12}, {"DejaVu Sans", 9}};
+    const std::u32string chars = U"永A时g";
+    auto look = [&](const Font& f) {
+        std::vector<std::vector<int>> out;
+        for (char32_t ch : chars) {
+            const Glyph& g = f.GetGlyph(ch);
+            out.push_back({g.width, g.height, g.left, g.top, g.advance});
+            out.back().insert(out.back().end(), g.coverage.begin(), g.coverage.end());
+        }
+        return out;
+    };
+    std::vector<std::vector<std::vector<int>>> alone;
+    for (const FontDesc& d : descs) alone.push_back(look(*Font::Create(d)));  // released before the next
+    std::vector<std::shared_ptr<Font>> together;
+    for (const FontDesc& d : descs) together.push_back(Font::Create(d));
+    for (size_t i = 0; i < descs.size(); ++i)
+        EXPECT_EQ(look(*together[i]), alone[i]) << descs[i].face << " " << descs[i].points;
+    EXPECT_GT(together[1]->GetGlyph(U'永').height, together[0]->GetGlyph(U'永').height);
+}
+
 TEST(FontTest, SyntheticBoldIsWiderAndInkier) {
     auto regular = Font::Create({"SimSun", 14.25});
     auto bold = Font::Create({"SimSun", 14.25, true});

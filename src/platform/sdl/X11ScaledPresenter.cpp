@@ -3,11 +3,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrender.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,8 +22,8 @@ int RecordXError(Display*, XErrorEvent*) {
 }
 
 // Runs fn with X errors recorded instead of reported; true when none came.
-// Used where a refusal only means "take the other way" (a remote server
-// refusing shared memory, a window that is already gone).
+// Used where a refusal only means "do without" (a server that cannot make
+// the pictures, a window that is already gone).
 template <typename Fn>
 bool WithoutXErrors(Display* display, Fn fn) {
     XSync(display, False);
@@ -42,6 +40,10 @@ inline uint32_t ToServerPixel(uint32_t p) {
     return 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
 }
 
+// Rows of the frame converted and sent at a time: a full frame goes as a few
+// requests through a buffer of about 190 KB instead of a second copy of the frame.
+constexpr int kStripRows = 64;
+
 }  // namespace
 
 struct X11ScaledPresenter::State {
@@ -54,16 +56,13 @@ struct X11ScaledPresenter::State {
     GC gc = nullptr;      // for putting the image into the pixmap or the window
     Picture source = 0;   // the pixmap, read through the scale transform
     Picture target = 0;   // the window
-    XImage* image = nullptr;
-    XShmSegmentInfo shm{};
-    bool shared = false;
+    XImage* image = nullptr;  // kStripRows rows of the frame's width
 
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State();
-    bool MakeSharedImage(Visual* visual, int depth);
-    bool MakePlainImage(Visual* visual, int depth);
+    bool MakeStripImage(Visual* visual, int depth);
 };
 
 X11ScaledPresenter::State::~State() {
@@ -74,46 +73,17 @@ X11ScaledPresenter::State::~State() {
         if (source) XRenderFreePicture(display, source);
         if (pixmap) XFreePixmap(display, pixmap);
         if (gc) XFreeGC(display, gc);
-        if (shared) XShmDetach(display, &shm);
     });
-    if (!image) return;
-    if (shared) {
-        shmdt(shm.shmaddr);
-        image->data = nullptr;  // not Xlib's to free
-    }
-    XDestroyImage(image);  // frees a plain image's pixels
+    if (image) XDestroyImage(image);  // frees its pixels
 }
 
-bool X11ScaledPresenter::State::MakeSharedImage(Visual* visual, int depth) {
-    if (!XShmQueryExtension(display)) return false;
-    image = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &shm,
-                            static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (!image) return false;
-    shm.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(height),
-                       IPC_CREAT | 0600);
-    void* address = shm.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(shm.shmid, nullptr, 0);
-    bool attached = false;
-    if (address != reinterpret_cast<void*>(-1)) {
-        shm.shmaddr = image->data = static_cast<char*>(address);
-        shm.readOnly = False;
-        // A server on another machine refuses the segment.
-        attached = WithoutXErrors(display, [this] { XShmAttach(display, &shm); });
-    }
-    if (shm.shmid >= 0) shmctl(shm.shmid, IPC_RMID, nullptr);  // freed once both sides let go
-    if (attached) return shared = true;
-    if (address != reinterpret_cast<void*>(-1)) shmdt(address);
-    image->data = nullptr;
-    XDestroyImage(image);
-    image = nullptr;
-    return false;
-}
-
-bool X11ScaledPresenter::State::MakePlainImage(Visual* visual, int depth) {
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+bool X11ScaledPresenter::State::MakeStripImage(Visual* visual, int depth) {
+    const int rows = std::min(height, kStripRows);
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(rows) * 4;
     char* pixels = static_cast<char*>(std::malloc(bytes));  // XDestroyImage frees it
     if (!pixels) return false;
     image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, pixels,
-                         static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
+                         static_cast<unsigned>(width), static_cast<unsigned>(rows), 32, width * 4);
     if (!image) std::free(pixels);
     return image != nullptr;
 }
@@ -164,7 +134,7 @@ std::unique_ptr<X11ScaledPresenter> X11ScaledPresenter::Create(SDL_Window* windo
         XRenderSetPictureFilter(display, st->source, FilterNearest, nullptr, 0);
     });
     if (!made) return nullptr;
-    if (!st->MakeSharedImage(visual, attrs.depth) && !st->MakePlainImage(visual, attrs.depth)) return nullptr;
+    if (!st->MakeStripImage(visual, attrs.depth)) return nullptr;
     if (st->image->bits_per_pixel != 32 || st->image->byte_order != LSBFirst) return nullptr;
     return std::unique_ptr<X11ScaledPresenter>(new X11ScaledPresenter(std::move(st)));
 }
@@ -176,33 +146,27 @@ bool X11ScaledPresenter::Fits(SDL_Window* window, int width, int height) const {
            info.info.x11.window == state_->window && width == state_->width && height == state_->height;
 }
 
-bool X11ScaledPresenter::SharedMemory() const { return state_->shared; }
-
 void X11ScaledPresenter::Present(const gfx::Bitmap& frame, const std::vector<gfx::Rect>& rects) {
     State& st = *state_;
     const int s = st.scale;
     const Drawable into = s > 1 ? st.pixmap : st.window;
     for (const gfx::Rect& r : rects) {
-        for (int y = r.top; y < r.bottom; ++y) {
-            const uint32_t* src = frame.Row(y);
-            auto* dst = reinterpret_cast<uint32_t*>(st.image->data + static_cast<ptrdiff_t>(y) * st.image->bytes_per_line);
-            for (int x = r.left; x < r.right; ++x) dst[x] = ToServerPixel(src[x]);
+        const auto w = static_cast<unsigned>(r.Width());
+        for (int top = r.top; top < r.bottom; top += kStripRows) {
+            const int rows = std::min(kStripRows, r.bottom - top);
+            for (int y = 0; y < rows; ++y) {
+                const uint32_t* src = frame.Row(top + y);
+                auto* dst = reinterpret_cast<uint32_t*>(st.image->data + static_cast<ptrdiff_t>(y) * st.image->bytes_per_line);
+                for (int x = r.left; x < r.right; ++x) dst[x] = ToServerPixel(src[x]);
+            }
+            // Xlib has copied the pixels when it returns: the strip is free again.
+            XPutImage(st.display, into, st.gc, st.image, r.left, 0, r.left, top, w, static_cast<unsigned>(rows));
         }
-        const auto w = static_cast<unsigned>(r.Width()), h = static_cast<unsigned>(r.Height());
-        if (st.shared)
-            XShmPutImage(st.display, into, st.gc, st.image, r.left, r.top, r.left, r.top, w, h, False);
-        else
-            XPutImage(st.display, into, st.gc, st.image, r.left, r.top, r.left, r.top, w, h);
         if (s > 1)
             XRenderComposite(st.display, PictOpSrc, st.source, 0, st.target, r.left * s, r.top * s, 0, 0, r.left * s,
-                             r.top * s, w * static_cast<unsigned>(s), h * static_cast<unsigned>(s));
+                             r.top * s, w * static_cast<unsigned>(s), static_cast<unsigned>(r.Height() * s));
     }
-    // The server reads the shared image later; it must be done before the next
-    // frame is written into it.
-    if (st.shared)
-        XSync(st.display, False);
-    else
-        XFlush(st.display);
+    XFlush(st.display);
 }
 
 }  // namespace platform::sdl

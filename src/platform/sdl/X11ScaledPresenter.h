@@ -1,7 +1,9 @@
 #pragma once
 // Presentation that leaves the magnification to the X server: the frame goes
-// to the server at 1x (through a MIT-SHM image when the server shares memory
-// with us, a plain XPutImage otherwise) into a pixmap, and RENDER draws that
+// to the server at 1x (plain XPutImage of the changed rectangles, a strip of
+// rows at a time; a shared-memory segment would be a second resident copy of
+// the frame and was no faster for the rectangles a game changes) into a
+// pixmap, and RENDER draws that
 // pixmap into the window scaled s times with nearest filtering. The program
 // then holds one 1x frame at every scale instead of a window surface s^2 its
 // size. At s = 1 the image goes straight to the window.
@@ -29,8 +31,6 @@ public:
     bool Fits(SDL_Window* window, int width, int height) const;
     // Shows rectangles of the frame (1x, each within the frame).
     void Present(const gfx::Bitmap& frame, const std::vector<gfx::Rect>& rects);
-    // Whether the pixels travel through shared memory.
-    bool SharedMemory() const;
 
 private:
     struct State;
