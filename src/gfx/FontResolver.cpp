@@ -8,9 +8,12 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <tuple>
+
+#include "gfx/FontResolverConfig.h"
 
 namespace gfx {
 
@@ -50,14 +53,20 @@ struct FontSetDeleter {
 // Where our faces' packages put them, below one of the configuration's font folders.
 constexpr std::array<const char*, 2> kOurFolders = {"truetype/arphic", "truetype/dejavu"};
 
-// Two configurations. Ours holds the desktop's rules (so a face it rejects
-// counts as missing) but only the fonts of our faces' folders, read from their
-// caches: no scan of every font on the system. The system's whole
-// configuration is loaded only when ours cannot answer.
+// Two configurations. Ours holds only the fonts of our faces' folders, read
+// from their caches: no scan of every font on the system. Of the desktop's
+// configuration it takes the font and cache folders and the font selection
+// (so a face it rejects counts as missing), not the dozens of rule files that
+// only alias and tune faces, which our lookups by family never use. The
+// system's whole configuration is loaded only when ours cannot answer.
 class Configs {
 public:
     Configs() : ours_(FcConfigCreate()) {
-        if (!FcConfigParseAndLoad(ours_, nullptr, FcFalse)) return;
+        const std::optional<std::string> folders = FolderOnlyConfiguration(TopConfigurationFile());
+        const bool loaded =
+            folders ? FcConfigParseAndLoadFromMemory(ours_, reinterpret_cast<const FcChar8*>(folders->c_str()), FcFalse)
+                    : FcConfigParseAndLoad(ours_, nullptr, FcFalse);
+        if (!loaded) return;
         std::unique_ptr<FcStrList, decltype(&FcStrListDone)> dirs(FcConfigGetFontDirs(ours_), FcStrListDone);
         while (FcChar8* dir = dirs ? FcStrListNext(dirs.get()) : nullptr)
             for (const char* folder : kOurFolders) {

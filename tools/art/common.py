@@ -1,5 +1,7 @@
 """Shared helpers: font locations, supersampled drawing and deterministic saving."""
 import os
+import struct
+import zlib
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -28,9 +30,27 @@ def sans(size):
 
 
 def save_png(img, path):
-    """Writes a PNG with no time or software chunks, so reruns give identical bytes."""
+    """Writes a PNG with no time or software chunks, so reruns give identical bytes.
+
+    RGB and RGBA rows go unfiltered through zlib's fastest level: the game decodes
+    board, skin and faces before its first frame, and such a stream inflates about
+    twice as fast as Pillow's filtered, most-compressed one for a few percent more bytes."""
     os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
-    img.save(path, format="PNG", optimize=True)
+    if img.mode not in ("RGB", "RGBA"):
+        img.save(path, format="PNG", optimize=True)
+        return
+    width, height = img.size
+    stride = width * len(img.mode)
+    raw = img.tobytes()
+    rows = b"".join(b"\0" + raw[y * stride:(y + 1) * stride] for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2 if img.mode == "RGB" else 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header)
+                + _png_chunk(b"IDAT", zlib.compress(rows, 1)) + _png_chunk(b"IEND", b""))
+
+
+def _png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
 def lerp(a, b, t):
