@@ -23,7 +23,7 @@ def main():
     with XSession() as s:
         env = {"SDL_AUDIODRIVER": "dummy"}
         if args.language:
-            env["LANGUAGE"] = args.language
+            env.update(LANG="C.UTF-8", LANGUAGE=args.language)
         proc, wid, _ = kw.start(s, args.program, env)
         x, y, w, h = s.geometry(wid)
         s.move(0, 0)  # no hover look on a button

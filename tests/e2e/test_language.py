@@ -36,7 +36,7 @@ def stretched(picture, w, h):
 def run(s, program, language, picture, name=None):
     env = {"SDL_AUDIODRIVER": "dummy"}
     if language:
-        env["LANGUAGE"] = language
+        env.update(LANG="C.UTF-8", LANGUAGE=language)
     proc, wid, _ = kw.start(s, program, env)
     x, y = s.geometry(wid)[:2]
     s.move(5, 5)  # no hover look

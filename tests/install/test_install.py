@@ -133,7 +133,7 @@ def check_installed_run(stage, program):
         expect(proc.returncode == 0, "SIGTERM ends the installed program normally")
 
         # In English, F1 opens the English page from the installed place.
-        proc, wid, _ = kw.start(s, program, dict(env, LANGUAGE="en"))
+        proc, wid, _ = kw.start(s, program, dict(env, LANG="C.UTF-8", LANGUAGE="en"))
         s.activate(wid)
         s.key("F1")
         s.poll(lambda: len(open(opened).read().split()) == 2, 10, "the English help page to be opened")
