@@ -10,30 +10,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/sdl/X11ErrorTrap.h"
+
 namespace platform::sdl {
 
 namespace {
-
-bool g_xErrorSeen = false;
-
-int RecordXError(Display*, XErrorEvent*) {
-    g_xErrorSeen = true;
-    return 0;
-}
-
-// Runs fn with X errors recorded instead of reported; true when none came.
-// Used where a refusal only means "do without" (a server that cannot make
-// the pictures, a window that is already gone).
-template <typename Fn>
-bool WithoutXErrors(Display* display, Fn fn) {
-    XSync(display, False);
-    g_xErrorSeen = false;
-    auto* previous = XSetErrorHandler(RecordXError);
-    fn();
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return !g_xErrorSeen;
-}
 
 // 0xAABBGGRR to the window's 0x00RRGGBB (opaque, for a 32-bit visual too).
 inline uint32_t ToServerPixel(uint32_t p) {

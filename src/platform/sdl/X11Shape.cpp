@@ -6,16 +6,11 @@
 
 #include <vector>
 
+#include "platform/sdl/X11ErrorTrap.h"
+
 namespace platform::sdl {
 
 namespace {
-
-bool g_xErrorSeen = false;
-
-int RecordXError(Display*, XErrorEvent*) {
-    g_xErrorSeen = true;
-    return 0;
-}
 
 bool WmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
     SDL_VERSION(&info.version);
@@ -49,16 +44,13 @@ bool ApplyX11Shape(SDL_Window* window, const gfx::Region& shape, std::string* wh
                          static_cast<unsigned short>(r.Width()), static_cast<unsigned short>(r.Height())});
 
     // A bad window or request must not end the program through Xlib's default handler.
-    XSync(display, False);
-    g_xErrorSeen = false;
-    auto* previous = XSetErrorHandler(RecordXError);
-    for (int kind : {ShapeBounding, ShapeInput})
-        XShapeCombineRectangles(display, xwindow, kind, 0, 0, rects.data(), static_cast<int>(rects.size()),
-                                ShapeSet, Unsorted);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    if (g_xErrorSeen) *why = "the X server refused the shape";
-    return !g_xErrorSeen;
+    const bool taken = WithoutXErrors(display, [&] {
+        for (int kind : {ShapeBounding, ShapeInput})
+            XShapeCombineRectangles(display, xwindow, kind, 0, 0, rects.data(), static_cast<int>(rects.size()),
+                                    ShapeSet, Unsorted);
+    });
+    if (!taken) *why = "the X server refused the shape";
+    return taken;
 }
 
 }  // namespace platform::sdl
