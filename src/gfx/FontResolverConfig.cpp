@@ -1,10 +1,14 @@
 #include "gfx/FontResolverConfig.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -24,12 +28,39 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
-std::string WithoutComments(std::string text) {
-    for (size_t at; (at = text.find("<!--")) != std::string::npos;) {
-        const size_t end = text.find("-->", at);
-        text.erase(at, end == std::string::npos ? std::string::npos : end + 3 - at);
+// The whole file in one read: the desktop's configuration is some fifty
+// small files, read before the first frame.
+std::optional<std::string> ReadWhole(const fs::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) text.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    for (;;) {
+        if (got == text.size()) text.resize(std::max<size_t>(text.size() * 2, 4096));
+        const ssize_t n = read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
     }
+    close(fd);
+    text.resize(got);
     return text;
+}
+
+std::string WithoutComments(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0;;) {
+        const size_t open = text.find("<!--", at);
+        out.append(text.substr(at, open == std::string_view::npos ? std::string_view::npos : open - at));
+        if (open == std::string_view::npos) break;
+        const size_t end = text.find("-->", open + 4);
+        if (end == std::string_view::npos) break;
+        at = end + 3;
+    }
+    return out;
 }
 
 struct Element {
@@ -38,26 +69,35 @@ struct Element {
     std::string_view body;
 };
 
-// Each <name ...>body</name> of a configuration file, in order.
-std::vector<Element> Elements(std::string_view text, std::string_view name) {
-    std::vector<Element> found;
-    const std::string open = "<" + std::string(name), close = "</" + std::string(name) + ">";
-    for (size_t at = 0; (at = text.find(open, at)) != std::string_view::npos;) {
-        const size_t after = at + open.size();
-        if (after >= text.size() || (text[after] != '>' && text[after] != ' ' && text[after] != '\t' &&
-                                     text[after] != '\n' && text[after] != '\r')) {
-            at = after;  // a longer name that starts the same
+bool EndsName(std::string_view text, size_t at) {
+    return at < text.size() &&
+           (text[at] == '>' || text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r');
+}
+
+// Each <name ...>body</name> of a configuration file for each of the names, in
+// order; one pass over the text, as these files are read before the first frame.
+template <size_t N>
+std::array<std::vector<Element>, N> Elements(std::string_view text, const std::array<std::string_view, N>& names) {
+    std::array<std::vector<Element>, N> found;
+    for (size_t at = 0; (at = text.find('<', at)) != std::string_view::npos;) {
+        size_t which = N;
+        for (size_t i = 0; i < N && which == N; ++i)
+            if (text.substr(at + 1, names[i].size()) == names[i] && EndsName(text, at + 1 + names[i].size())) which = i;
+        if (which == N) {
+            ++at;
             continue;
         }
+        const size_t after = at + 1 + names[which].size();
         const size_t gt = text.find('>', after);
         if (gt == std::string_view::npos) break;
+        const std::string close = "</" + std::string(names[which]) + ">";
         const size_t end = text.find(close, gt);
         if (text[gt - 1] == '/' || end == std::string_view::npos) {
             at = gt;
             continue;
         }
-        found.push_back({text.substr(at, end + close.size() - at), text.substr(after, gt - after),
-                         text.substr(gt + 1, end - gt - 1)});
+        found[which].push_back({text.substr(at, end + close.size() - at), text.substr(after, gt - after),
+                                text.substr(gt + 1, end - gt - 1)});
         at = end + close.size();
     }
     return found;
@@ -91,12 +131,14 @@ public:
     // False when the whole configuration must be loaded after all.
     bool ReadFile(const fs::path& file, int depth) {
         if (depth > kMaxIncludeDepth) return false;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return true;  // a missing file adds nothing
-        const std::string text = WithoutComments({std::istreambuf_iterator<char>(in), {}});
-        for (const char* kept : {"dir", "cachedir", "selectfont"})
-            for (const Element& e : Elements(text, kept)) folders_.append(e.whole).append("\n");
-        for (const Element& e : Elements(text, "include")) {
+        const std::optional<std::string> whole = ReadWhole(file);
+        if (!whole) return true;  // a missing file adds nothing
+        const std::string text = WithoutComments(*whole);
+        const auto [dirs, cachedirs, selections, includes] =
+            Elements<4>(text, {"dir", "cachedir", "selectfont", "include"});
+        for (const auto* kept : {&dirs, &cachedirs, &selections})
+            for (const Element& e : *kept) folders_.append(e.whole).append("\n");
+        for (const Element& e : includes) {
             const std::optional<fs::path> path = IncludePath(e, file);
             if (!path || !ReadPath(*path, depth + 1)) return false;
         }

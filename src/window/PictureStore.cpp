@@ -1,6 +1,8 @@
 #include "window/PictureStore.h"
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -49,8 +51,16 @@ std::span<const unsigned char> AssetBytes(std::string_view name) {
 }  // namespace
 
 std::shared_ptr<const gfx::Bitmap> LoadAssetPicture(std::string_view name) {
+    // Pictures never change, so one decode serves every holder (the hand is
+    // asked for by the pointer and by each of six buttons at start).
+    static std::map<std::string, std::weak_ptr<const gfx::Bitmap>, std::less<>> decoded;
+    auto slot = decoded.find(name);
+    if (slot != decoded.end())
+        if (auto picture = slot->second.lock()) return picture;
     auto bytes = AssetBytes(name);
-    return std::make_shared<const gfx::Bitmap>(gfx::DecodePng(bytes.data(), bytes.size(), name));
+    auto picture = std::make_shared<const gfx::Bitmap>(gfx::DecodePng(bytes.data(), bytes.size(), name));
+    decoded.insert_or_assign(std::string(name), picture);
+    return picture;
 }
 
 gfx::LazyBitmap LoadAssetPictureLater(std::string_view name) {

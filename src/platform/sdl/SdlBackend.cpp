@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/DisplayScale.h"
+#include "platform/sdl/PlainInputLocale.h"
 #include "platform/sdl/SdlBackendImpl.h"
 #include "platform/sdl/SdlPixels.h"
 #include "platform/sdl/X11Pointer.h"
@@ -130,7 +131,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     // Video only here (audio is optional, see SdlSound): the joystick subsystem
     // would turn idle waits into polling, and the timer's thread slows libX11's
     // start; nothing uses SDL timers.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    bool started = false;
+    {
+        const sdl::PlainInputLocale keysOnly;
+        started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) {
         if (error) *error = std::string(kNoDisplay) + ": " + SDL_GetError();
         return nullptr;
     }
@@ -146,7 +152,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string* error) {
     TreatHangUpAsTerminate();
     auto impl = std::make_unique<Impl>();
     impl->arrow = sdl::CursorHandle(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
-    impl->hand = sdl::CursorHandle(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     impl->sound = std::make_unique<sdl::SdlSound>();
     impl->reportFirstFrame = std::getenv("KELVARO_REPORT_FIRST_FRAME") != nullptr;
     SDL_StartTextInput();
@@ -330,6 +335,10 @@ void SdlBackend::SetPointerPicture(Cursor c, const gfx::Bitmap& picture, gfx::Po
 }
 
 void SdlBackend::SetCursor(Cursor c) {
+    // The stock hand is made when first shown: the game gives its own picture
+    // before that, and loading the cursor theme is a cost at start.
+    if (c == Cursor::Hand && !impl_->hand)
+        impl_->hand = sdl::CursorHandle(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     SDL_Cursor* cursor = (c == Cursor::Hand ? impl_->hand : impl_->arrow).get();
     if (cursor) SDL_SetCursor(cursor);
 }
