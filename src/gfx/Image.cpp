@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <bit>
+#include <csetjmp>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -20,10 +21,70 @@ constexpr uint64_t kMaxPngPixels = 16u << 20;
     throw std::runtime_error("cannot decode picture \"" + std::string(name) + "\": " + why);
 }
 
+struct MemoryReader {
+    const unsigned char* data;
+    size_t size;
+    size_t at;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, size_t n) {
+    auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (n > r->size - r->at) png_error(png, "cut short");
+    std::memcpy(out, r->data + r->at, n);
+    r->at += n;
+}
+
+[[noreturn]] void GiveUp(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void Ignore(png_structp, png_const_charp) {}
+
+// Every picture the game ships is 8-bit RGB or RGBA, not interlaced, without
+// colour-space chunks (an sRGB chunk brings gamma and chromaticities). Such rows are read straight into the bitmap, whose
+// pixels are RGBA bytes on a little-endian machine, and zlib's Adler-32 is not
+// recomputed (each chunk's CRC still is): the board alone then decodes in half
+// the time, before the first frame. Anything else, or any fault, returns false
+// and the general reader below decodes the picture and words the error.
+// Only plain data lives in this frame: libpng leaves it by longjmp.
+bool DecodePlain(const unsigned char* data, size_t size, Bitmap& out) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, GiveUp, Ignore);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    MemoryReader reader{data, size, 0};
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &reader, ReadFromMemory);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    png_get_IHDR(png, info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+    const bool plain = depth == 8 && (colour == PNG_COLOR_TYPE_RGB || colour == PNG_COLOR_TYPE_RGB_ALPHA) &&
+                       interlace == PNG_INTERLACE_NONE &&
+                       !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM) &&
+                       width <= kMaxPngSide && height <= kMaxPngSide &&
+                       static_cast<uint64_t>(width) * height <= kMaxPngPixels;
+    if (!plain) png_longjmp(png, 1);
+    if (colour == PNG_COLOR_TYPE_RGB) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    out = Bitmap(static_cast<int>(width), static_cast<int>(height));
+    for (png_uint_32 y = 0; y < height; ++y)
+        png_read_row(png, reinterpret_cast<png_bytep>(out.Row(static_cast<int>(y))), nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 }  // namespace
 
 Bitmap DecodePng(const unsigned char* data, size_t size, std::string_view name) {
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0) Fail(name, "not a PNG file");
+    if (Bitmap plain; DecodePlain(data, size, plain)) return plain;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +28,52 @@ TEST(ImageTest, PngRoundTripKeepsColourAndOpacity) {
     gfx::SavePng(b, path);
     EXPECT_EQ(gfx::LoadPng(path).Raw(0, 1), 0xFF123456u);
     std::remove(path.c_str());
+}
+
+// Plain 8-bit RGB and RGBA rows are read straight into the bitmap; grey, 16-bit
+// and colour-managed pictures take libpng's general reader. Each layout is read
+// as libpng wrote it (8-bit with an sRGB chunk, 16-bit linear with a gamma one:
+// the general reader) and without the sRGB chunk (plain 8-bit rows: the direct
+// one); all give the same pixels.
+TEST(ImageTest, EveryLayoutDecodesToTheSamePixels) {
+    // Full and empty channels only: 16-bit linear values then map to exactly these bytes.
+    const unsigned char rgba[] = {0xFF, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF, 0xFF,
+                                  0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const unsigned char rgb[] = {0xFF, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF};
+    const uint16_t rgb16[] = {0xFFFF, 0, 0, 0, 0xFFFF, 0xFFFF, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF};
+    struct Layout {
+        const char* name;
+        png_uint_32 format;
+        const void* pixels;
+    };
+    const Layout layouts[] = {{"rgba", PNG_FORMAT_RGBA, rgba},
+                              {"rgb", PNG_FORMAT_RGB, rgb},
+                              {"bgr", PNG_FORMAT_BGR, rgb},
+                              {"rgb16", PNG_FORMAT_LINEAR_RGB, rgb16}};
+    for (const Layout& l : layouts) {
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 2;
+        image.height = 2;
+        image.format = l.format;
+        png_alloc_size_t size = 0;
+        ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, l.pixels, 0, nullptr)) << l.name;
+        std::vector<unsigned char> png(size);
+        ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, l.pixels, 0, nullptr)) << l.name;
+        png.resize(size);
+        std::vector<unsigned char> plain = png;
+        const auto chunk = std::search(plain.begin(), plain.end(), std::begin("sRGB"), std::end("sRGB") - 1);
+        if (chunk != plain.end()) plain.erase(chunk - 4, chunk + 4 + 1 + 4);  // length, type, one byte, CRC
+        for (const auto& bytes : {png, plain}) {
+            const Bitmap b = gfx::DecodePng(bytes.data(), bytes.size(), l.name);
+            const bool swapped = l.format == PNG_FORMAT_BGR;  // written as RGB from BGR memory
+            EXPECT_EQ(b.Raw(0, 0), swapped ? 0xFFFF0000u : 0xFF0000FFu) << l.name;  // blue, red
+            EXPECT_EQ(b.Raw(1, 0), swapped ? 0xFF00FFFFu : 0xFFFFFF00u) << l.name;  // yellow, cyan
+            EXPECT_EQ(b.Raw(0, 1), 0xFF000000u) << l.name;
+            EXPECT_EQ(b.Raw(1, 1), 0xFFFFFFFFu) << l.name;
+        }
+    }
 }
 
 TEST(ImageTest, ErrorsNameThePicture) {
