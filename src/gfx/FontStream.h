@@ -27,10 +27,15 @@ public:
     // FreeType cannot read it. The stream must outlive the face.
     FT_FaceRec_* OpenFace(FT_LibraryRec_* library, long index);
 
+    // FreeType's reads: `count` bytes at `offset`, fewer at the end of the file.
+    unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count);
+
 private:
+    struct Blocks;
     FontStream(int fd, unsigned long size);
     int fd_;
     std::unique_ptr<FT_StreamRec_> stream_;
+    std::unique_ptr<Blocks> blocks_;
 };
 
 }  // namespace gfx

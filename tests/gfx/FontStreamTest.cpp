@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -99,4 +101,30 @@ TEST(FontStreamTest, MissingEmptyOrShortFilesGiveNoFace) {
     std::filesystem::resize_file(cut, 4096);
     EXPECT_EQ(stream->OpenFace(ft.lib, 0), nullptr);
     std::filesystem::remove_all(folder);
+}
+
+// Small reads come from cached blocks of the file: reads inside a block, across
+// block edges, of whole blocks and past the end give exactly the file's bytes,
+// fewer only at its end.
+TEST(FontStreamTest, ReadsGiveTheFilesBytesAtEveryEdge) {
+    FILE* f = std::fopen(kSans.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<unsigned char> file;
+    for (int c; (c = std::fgetc(f)) != EOF;) file.push_back(static_cast<unsigned char>(c));
+    std::fclose(f);
+    const auto stream = FontStream::Open(kSans);
+    ASSERT_NE(stream, nullptr);
+    const unsigned long size = file.size();
+    const struct {
+        unsigned long offset, count;
+    } reads[] = {{0, 4},       {4094, 2},    {4095, 2},     {4096, 4096},   {8190, 9000}, {12, 20000},
+                 {70000, 2},   {0, 4},       {size - 3, 3}, {size - 2, 10}, {size, 4},    {size - 5000, 4096}};
+    for (const auto& r : reads) {
+        std::vector<unsigned char> got(r.count, 0xAA);
+        const unsigned long n = stream->Read(r.offset, got.data(), r.count);
+        const unsigned long want = r.offset >= size ? 0 : std::min(r.count, size - r.offset);
+        ASSERT_EQ(n, want) << r.offset << "+" << r.count;
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<long>(n), file.begin() + static_cast<long>(r.offset)))
+            << r.offset << "+" << r.count;
+    }
 }
