@@ -53,7 +53,7 @@ void Form::Compose(const gfx::Rect& area) {
     gfx::Canvas canvas(framebuffer_);
     gfx::Region clip = gfx::Region::FromRect(area);
     canvas.SetClip(clip);
-    canvas.Blit(0, 0, Surface());
+    PaintSurface(canvas);
     ComposeChildren(this, canvas, clip, {0, 0});
     if (!toolTipText_.empty() && !toolTipRect_.Intersect(area).Empty()) {
         canvas.SetClip(clip);

@@ -5,7 +5,9 @@
 namespace ui {
 
 SurfaceControl::SurfaceControl(Control* container, std::string name)
-    : Control(container, std::move(name)), canvas_(std::make_unique<gfx::Canvas>(surface_)) {}
+    : Control(container, std::move(name)), canvas_(std::make_unique<gfx::Canvas>(surface_)) {
+    plainColour_ = gfx::ResolveColor(backColor_);
+}
 
 SurfaceControl::~SurfaceControl() = default;
 
@@ -26,16 +28,40 @@ void SurfaceControl::SetFont(const gfx::FontDesc& desc) {
 }
 
 void SurfaceControl::Cls() {
-    // An opaque picture covering the surface hides the back colour entirely.
-    const bool covered = picture_ && picture_->Width() >= surface_.Width() &&
-                         picture_->Height() >= surface_.Height() && picture_->IsOpaque();
-    if (!covered) surface_.Fill(gfx::ResolveColor(backColor_));
+    const gfx::Colour back = gfx::ResolveColor(backColor_);
+    if (!made_) {
+        plainColour_ = back;
+        if (picture_) MakePixels();
+    } else {
+        // An opaque picture covering the surface hides the back colour entirely.
+        const bool covered = picture_ && picture_->Width() >= surface_.Width() &&
+                             picture_->Height() >= surface_.Height() && picture_->IsOpaque();
+        if (!covered) surface_.Fill(back);
+    }
     if (picture_) {
         gfx::Canvas c(surface_);
         c.AlphaBlit(0, 0, *picture_);
     }
     currentX_ = currentY_ = 0;
-    MarkDirty({0, 0, surface_.Width(), surface_.Height()});
+    MarkDirty({0, 0, SurfaceWidth(), SurfaceHeight()});
+}
+
+void SurfaceControl::MakePixels() const {
+    if (made_) return;
+    surface_ = gfx::Bitmap(plainWidth_, plainHeight_, plainColour_);
+    made_ = true;
+}
+
+const gfx::Bitmap& SurfaceControl::Surface() const {
+    MakePixels();
+    return surface_;
+}
+
+void SurfaceControl::PaintSurface(gfx::Canvas& canvas) const {
+    if (made_)
+        canvas.Blit(0, 0, surface_);
+    else
+        canvas.FillRect({0, 0, plainWidth_, plainHeight_}, plainColour_);
 }
 
 void SurfaceControl::PaintPicture(const gfx::Bitmap& pic, float x, float y, std::optional<float> w,
@@ -50,6 +76,7 @@ void SurfaceControl::PaintPicture(const gfx::Bitmap& pic, float x, float y, std:
     gfx::Rect dst = gfx::Rect::FromSize(Px(x), Px(y), dw, dh);
     gfx::Rect src = gfx::Rect::FromSize(sx, sy, sw, sh);
     if (dst.Empty() || src.Empty()) return;
+    MakePixels();
     gfx::Canvas c(surface_);
     // Pictures with transparent pixels (the skin) leave the background where they are clear.
     if (rop == gfx::Rop::SrcCopy)
@@ -60,6 +87,7 @@ void SurfaceControl::PaintPicture(const gfx::Bitmap& pic, float x, float y, std:
 }
 
 void SurfaceControl::Line(float x1, float y1, float x2, float y2, std::optional<gfx::Colour> colour) {
+    MakePixels();
     gfx::Canvas c(surface_);
     c.SetPen(gfx::ResolveColor(colour.value_or(foreColor_)));
     int ax = Px(x1), ay = Px(y1), bx = Px(x2), by = Px(y2);
@@ -69,6 +97,7 @@ void SurfaceControl::Line(float x1, float y1, float x2, float y2, std::optional<
 
 void SurfaceControl::FillBox(float x1, float y1, float x2, float y2, gfx::Colour colour) {
     gfx::Rect r{Px(std::min(x1, x2)), Px(std::min(y1, y2)), Px(std::max(x1, x2)), Px(std::max(y1, y2))};
+    MakePixels();
     gfx::Canvas c(surface_);
     c.FillRect(r, gfx::ResolveColor(colour));
     MarkDirty(r);
@@ -76,6 +105,7 @@ void SurfaceControl::FillBox(float x1, float y1, float x2, float y2, gfx::Colour
 
 void SurfaceControl::Print(const std::string& text) {
     if (!font_) font_ = gfx::Font::Create(fontDesc_);
+    MakePixels();
     gfx::Canvas c(surface_);
     c.SetFont(font_);
     c.SetTextColour(gfx::ResolveColor(foreColor_));
@@ -88,14 +118,20 @@ void SurfaceControl::Print(const std::string& text) {
 }
 
 gfx::Canvas& SurfaceControl::Canvas() {
+    MakePixels();
     MarkDirty({0, 0, surface_.Width(), surface_.Height()});
     return *canvas_;
 }
 
-gfx::Colour SurfaceControl::Point(float x, float y) const { return surface_.GetPixel(Px(x), Px(y)); }
+gfx::Colour SurfaceControl::Point(float x, float y) const {
+    if (made_) return surface_.GetPixel(Px(x), Px(y));
+    const int px = Px(x), py = Px(y);
+    const bool inside = px >= 0 && py >= 0 && px < plainWidth_ && py < plainHeight_;
+    return inside ? plainColour_ & 0xFFFFFFu : 0;
+}
 
 void SurfaceControl::Paint(gfx::Canvas& canvas) {
-    canvas.Blit(0, 0, surface_);
+    PaintSurface(canvas);
     if (PaintOverlay) {
         canvas.Save();
         PaintOverlay(canvas);
@@ -104,12 +140,22 @@ void SurfaceControl::Paint(gfx::Canvas& canvas) {
 }
 
 void SurfaceControl::SetBounds(const gfx::Rect& r) {
-    if (r.Width() != surface_.Width() || r.Height() != surface_.Height()) ResizeSurface(r.Width(), r.Height());
+    if (r.Width() != SurfaceWidth() || r.Height() != SurfaceHeight()) ResizeSurface(r.Width(), r.Height());
     Control::SetBounds(r);
 }
 
 void SurfaceControl::ResizeSurface(int width, int height) {
-    gfx::Bitmap next(std::max(width, 0), std::max(height, 0), gfx::ResolveColor(backColor_));
+    const gfx::Colour back = gfx::ResolveColor(backColor_);
+    const bool wasEmpty = SurfaceWidth() <= 0 || SurfaceHeight() <= 0;
+    if (!made_ && (plainColour_ == back || wasEmpty)) {
+        // Still one colour: the new area in BackColor keeps it so.
+        plainWidth_ = std::max(width, 0);
+        plainHeight_ = std::max(height, 0);
+        plainColour_ = back;
+        return;
+    }
+    MakePixels();
+    gfx::Bitmap next(std::max(width, 0), std::max(height, 0), back);
     if (!surface_.Empty() && !next.Empty()) {
         gfx::Canvas c(next);
         c.Blit(0, 0, surface_);

@@ -60,7 +60,7 @@ public:
     // (the caller is about to draw); for narrower updates call Invalidate(rect).
     gfx::Canvas& Canvas();
     // The surface itself, for reading pixels.
-    const gfx::Bitmap& Surface() const { return surface_; }
+    const gfx::Bitmap& Surface() const;
     gfx::Colour Point(float x, float y) const;
 
     // Drawn over the surface each time the control is composed and never kept
@@ -77,9 +77,22 @@ protected:
     // Resizes the surface to the control, keeping what is drawn; new area in BackColor.
     void ResizeSurface(int width, int height);
     void MarkDirty(const gfx::Rect& ownPixels);
+    // Draws the surface at the canvas origin (the first layer of the control's look).
+    void PaintSurface(gfx::Canvas& canvas) const;
 
 private:
-    gfx::Bitmap surface_;
+    // Until something draws on it the surface is all one colour and holds no
+    // pixels: a container that only ever shows its back colour never makes
+    // them (most of the window, before the first frame). Once made, they stay.
+    void MakePixels() const;
+    int SurfaceWidth() const { return made_ ? surface_.Width() : plainWidth_; }
+    int SurfaceHeight() const { return made_ ? surface_.Height() : plainHeight_; }
+
+    mutable gfx::Bitmap surface_;
+    mutable bool made_ = false;
+    int plainWidth_ = 0;
+    int plainHeight_ = 0;
+    gfx::Colour plainColour_ = 0;
     std::unique_ptr<gfx::Canvas> canvas_;
     gfx::Colour backColor_ = 0x8000000F;
     gfx::Colour foreColor_ = 0x80000012;
