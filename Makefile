@@ -91,7 +91,7 @@ bench: deps
 	build-bench/bench/kelvaro_bench
 
 # Start, memory and idle wake-ups beside a bare SDL window, interleaved (own Xvfb without DISPLAY).
-PAIRS ?= 10
+PAIRS ?= 20
 bench-start: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kelvaro bare_window
 	python3 bench/bench_start.py --program $(BUILD)/kelvaro --bare $(BUILD)/bench/bare_window --pairs $(PAIRS)

@@ -163,12 +163,22 @@ def main():
         programs = {"Kelvaro": args.program, "bare window": args.bare}
         cpu = {name: [] for name in programs}
         wall = {name: [] for name in programs}
+        # Kelvaro opens its input method in the C character type, so libX11 skips the
+        # UTF-8 compose table; the bare window reads it (SDL's default). The same bare
+        # window started with LC_CTYPE=C shows what is left when neither reads it.
+        plain = []
         for _ in range(args.pairs):
             for name, exe in programs.items():
                 r = Run([exe], env(1))
                 r.stop()
                 cpu[name].append(r.cpu * 1000)
                 wall[name].append(r.wall * 1000)
+            e = env(1)
+            e.pop("LC_ALL", None)
+            e["LC_CTYPE"] = "C"
+            r = Run([args.bare], e)
+            r.stop()
+            plain.append(r.cpu * 1000)
 
         rss = {name: [] for name in programs}
         wakeups = {}
@@ -199,6 +209,8 @@ def main():
     for label, data in (("start to first frame, processor", cpu), ("start to first frame, wall", wall)):
         print(f"| {label} | {med(data[k]):.1f} ms ({min(data[k]):.1f}..{max(data[k]):.1f}) | "
               f"{med(data[b]):.1f} ms ({min(data[b]):.1f}..{max(data[b]):.1f}) | {med(data[k]) / med(data[b]):.2f} |")
+    print(f"| start to first frame, processor, the bare window with LC_CTYPE=C | {med(cpu[k]):.1f} ms | "
+          f"{med(plain):.1f} ms ({min(plain):.1f}..{max(plain):.1f}) | {med(cpu[k]) / med(plain):.2f} |")
     for i, scale in enumerate((1, 2, 3, 4)):
         print(f"| resident idle on level 1, s = {scale} | {rss[k][i]:.1f} MiB | {rss[b][i]:.1f} MiB | "
               f"{rss[k][i] / rss[b][i]:.2f} |")
