@@ -1,7 +1,7 @@
 #pragma once
 // SDL opens the X input method in the locale the environment names, and in a
 // UTF-8 locale libX11 then parses the 512 KB UTF-8 compose table: about 8 ms
-// of processor time at every start, more than the rest of the game's start.
+// of processor time at every start, a third of the whole start.
 // The game reads keys and never composed text, so while one of these lives
 // the environment names the C character type; the table read is then the
 // 20 KB Latin-1 one. Everything else about the locale is left as it was, and
