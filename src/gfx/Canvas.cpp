@@ -1,9 +1,22 @@
 #include "gfx/Canvas.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace gfx {
 
 namespace {
 Colour Opaque(Colour c) { return (ResolveColor(c) & 0xFFFFFFu) | Bitmap::kOpaque; }
+
+// The rectangle's first row pixel by pixel, the others copied from it: a plain
+// container fills most of the window in every full redraw.
+void FillRows(Bitmap& target, const Rect& r, uint32_t value) {
+    if (r.Empty()) return;
+    const uint32_t* first = target.OpaqueRow(r.top) + r.left;
+    std::fill_n(target.OpaqueRow(r.top) + r.left, r.Width(), value);
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        std::memcpy(target.OpaqueRow(y) + r.left, first, static_cast<size_t>(r.Width()) * sizeof(uint32_t));
+}
 }  // namespace
 
 Canvas::Canvas(Bitmap& target) : target_(&target) {}
@@ -29,22 +42,13 @@ void Canvas::FillRegionDevice(const Region& region, Colour c) {
     Region visible = region.Intersect(Region::FromRect(0, 0, target_->Width(), target_->Height()));
     if (state_.clip) visible = visible.Intersect(*state_.clip);
     const uint32_t value = Opaque(c);
-    for (const Rect& r : visible.Rects())
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = target_->OpaqueRow(y);
-            for (int x = r.left; x < r.right; ++x) row[x] = value;
-        }
+    for (const Rect& r : visible.Rects()) FillRows(*target_, r, value);
 }
 
 void Canvas::FillRect(const Rect& r, Colour c) {
     const Rect d = r.Offset(state_.origin.x, state_.origin.y);
     if (!state_.clip) {
-        const Rect v = d.Intersect({0, 0, target_->Width(), target_->Height()});
-        const uint32_t value = Opaque(c);
-        for (int y = v.top; y < v.bottom; ++y) {
-            uint32_t* row = target_->OpaqueRow(y);
-            for (int x = v.left; x < v.right; ++x) row[x] = value;
-        }
+        FillRows(*target_, d.Intersect({0, 0, target_->Width(), target_->Height()}), Opaque(c));
         return;
     }
     FillRegionDevice(Region::FromRect(d), c);
