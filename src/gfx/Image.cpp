@@ -38,11 +38,12 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t n) {
 void Ignore(png_structp, png_const_charp) {}
 
 // Every picture the game ships is 8-bit RGB or RGBA, not interlaced, without
-// colour-space chunks (an sRGB chunk brings gamma and chromaticities). Such rows are read straight into the bitmap, whose
-// pixels are RGBA bytes on a little-endian machine, and zlib's Adler-32 is not
-// recomputed (each chunk's CRC still is): the board alone then decodes in half
-// the time, before the first frame. Anything else, or any fault, returns false
-// and the general reader below decodes the picture and words the error.
+// colour-space chunks (an sRGB chunk brings gamma and chromaticities). Such
+// rows are read straight into the bitmap, whose pixels are RGBA bytes on a
+// little-endian machine, and zlib's Adler-32 is not recomputed (each chunk's
+// CRC still is): the board then decodes in two thirds of the time, before the
+// first frame. Anything else, or any fault, returns false and the general
+// reader below decodes the picture and words the error.
 // Only plain data lives in this frame: libpng leaves it by longjmp.
 bool DecodePlain(const unsigned char* data, size_t size, Bitmap& out) {
     if constexpr (std::endian::native != std::endian::little) return false;
