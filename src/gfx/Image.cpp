@@ -17,6 +17,11 @@ namespace {
 constexpr uint32_t kMaxPngSide = 16384;
 constexpr uint64_t kMaxPngPixels = 16u << 20;
 
+// A few header bytes can claim billions of pixels; no picture of ours is near this.
+bool TooLarge(uint32_t width, uint32_t height) {
+    return width > kMaxPngSide || height > kMaxPngSide || static_cast<uint64_t>(width) * height > kMaxPngPixels;
+}
+
 [[noreturn]] void Fail(std::string_view name, const std::string& why) {
     throw std::runtime_error("cannot decode picture \"" + std::string(name) + "\": " + why);
 }
@@ -68,8 +73,7 @@ bool DecodePlain(const unsigned char* data, size_t size, Bitmap& out) {
     const bool plain = depth == 8 && (colour == PNG_COLOR_TYPE_RGB || colour == PNG_COLOR_TYPE_RGB_ALPHA) &&
                        interlace == PNG_INTERLACE_NONE &&
                        !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM) &&
-                       width <= kMaxPngSide && height <= kMaxPngSide &&
-                       static_cast<uint64_t>(width) * height <= kMaxPngPixels;
+                       !TooLarge(width, height);
     if (!plain) png_longjmp(png, 1);
     if (colour == PNG_COLOR_TYPE_RGB) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
@@ -90,9 +94,7 @@ Bitmap DecodePng(const unsigned char* data, size_t size, std::string_view name) 
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) Fail(name, image.message);
-    // A few header bytes can claim billions of pixels; no picture of ours is near this.
-    if (image.width > kMaxPngSide || image.height > kMaxPngSide ||
-        static_cast<uint64_t>(image.width) * image.height > kMaxPngPixels) {
+    if (TooLarge(image.width, image.height)) {
         png_image_free(&image);
         Fail(name, "the picture is too large");
     }

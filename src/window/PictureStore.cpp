@@ -64,10 +64,8 @@ std::shared_ptr<const gfx::Bitmap> LoadAssetPicture(std::string_view name) {
 }
 
 gfx::LazyBitmap LoadAssetPictureLater(std::string_view name) {
-    auto bytes = AssetBytes(name);  // the bytes are compiled in and live to the end
-    return gfx::LazyBitmap([bytes, picture = std::string(name)] {
-        return std::make_shared<const gfx::Bitmap>(gfx::DecodePng(bytes.data(), bytes.size(), picture));
-    });
+    AssetBytes(name);  // a missing picture is an error now, not at its first use
+    return gfx::LazyBitmap([picture = std::string(name)] { return LoadAssetPicture(picture); });
 }
 
 }  // namespace window
